@@ -1,0 +1,1 @@
+# The program folder's own files, copied beside the executable.

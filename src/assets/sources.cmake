@@ -1,0 +1,1 @@
+# Pictures and cursors drawn in code.

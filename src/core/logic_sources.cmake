@@ -1,0 +1,8 @@
+target_sources(sertavo_logic PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/board_parts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/chip_image.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/random_source.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/satellite_display.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/scan_engine.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/settings.cpp
+)

@@ -1,0 +1,1 @@
+# Board behaviour tests.

@@ -1,0 +1,1 @@
+# Board window tests.

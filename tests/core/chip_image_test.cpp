@@ -1,0 +1,3 @@
+#include "core/simulator.h"
+
+#include <gtest/gtest.h>
