@@ -1,0 +1,1 @@
+# The two mouse cursors that mark operable parts.
