@@ -1,12 +1,297 @@
 #include "platform/profile_file.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <fcntl.h>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace sertavo {
-std::string readProfileString(const std::string&, const std::string&, const std::string&,
-                              const std::string& defaultValue, std::size_t) {
-    return defaultValue;
+
+namespace {
+
+constexpr std::string_view kCrLf = "\r\n";
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
 }
-bool writeProfileString(const std::string&, const std::string&, const std::string&,
-                        const std::string&) {
-    return false;
+
+std::string_view trimBlanks(std::string_view s) {
+    while (!s.empty() && isBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && isBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
 }
+
+char foldAscii(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+bool equalsNoCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return foldAscii(x) == foldAscii(y);
+           });
+}
+
+struct LineView {
+    std::string_view text; // without its line end
+    std::string_view eol;  // "\r\n", "\n", "\r" or "" for a last line without one
+};
+
+// Calls visit(LineView) for each line; stops early when visit returns false.
+template <class Visit> void forEachLine(std::string_view content, Visit visit) {
+    std::size_t pos = 0;
+    while (pos < content.size()) {
+        const std::size_t end = content.find_first_of("\r\n", pos);
+        LineView line;
+        if (end == std::string_view::npos) {
+            line = {content.substr(pos), {}};
+            pos = content.size();
+        } else {
+            const std::size_t eolLen =
+                (content[end] == '\r' && end + 1 < content.size() && content[end + 1] == '\n') ? 2
+                                                                                               : 1;
+            line = {content.substr(pos, end - pos), content.substr(end, eolLen)};
+            pos = end + eolLen;
+        }
+        if (!visit(line)) return;
+    }
+}
+
+enum class LineKind { Other, Section, Key, Comment };
+
+struct LineInfo {
+    LineKind kind = LineKind::Other;
+    std::string_view name;  // section or key name
+    std::string_view value; // key lines only
+};
+
+LineInfo classify(std::string_view line) {
+    const std::string_view t = trimBlanks(line);
+    if (t.empty()) return {};
+    if (t.front() == '[') {
+        const std::string_view inner = t.substr(1);
+        return {LineKind::Section, trimBlanks(inner.substr(0, inner.find(']'))), {}};
+    }
+    if (t.front() == ';') return {LineKind::Comment, {}, {}};
+    const std::size_t eq = t.find('=');
+    if (eq == std::string_view::npos) return {};
+    return {LineKind::Key, trimBlanks(t.substr(0, eq)), trimBlanks(t.substr(eq + 1))};
+}
+
+enum class ReadResult { Ok, Missing, Failed };
+
+ReadResult readWholeFile(const std::string& path, std::string& out, struct stat* info) {
+    out.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? ReadResult::Missing : ReadResult::Failed;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return ReadResult::Failed;
+    }
+    if (info) *info = st;
+    if (st.st_size > 0) out.reserve(static_cast<std::size_t>(st.st_size));
+    char buf[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            return ReadResult::Failed;
+        }
+        out.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return ReadResult::Ok;
+}
+
+bool writeAll(int fd, std::string_view data) {
+    while (!data.empty()) {
+        const ssize_t n = ::write(fd, data.data(), data.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Writes data to a new file beside path and renames it over path, so that readers
+// see either the old contents or the complete new ones.
+bool replaceFile(const std::string& path, std::string_view data, const struct stat* oldInfo) {
+    const auto tick = std::chrono::steady_clock::now().time_since_epoch().count();
+    std::string tmp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        tmp = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(tick) + "-" +
+              std::to_string(attempt);
+        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) return false;
+    }
+    if (fd < 0) return false;
+
+    bool ok = true;
+    if (oldInfo) ok = ::fchmod(fd, oldInfo->st_mode & 07777) == 0;
+    ok = ok && writeAll(fd, data) && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    ok = ok && ::rename(tmp.c_str(), path.c_str()) == 0;
+    if (!ok) {
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    // Make the rename itself durable; the new file is complete either way.
+    const int dir = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+bool hasLineBreakOrNul(std::string_view s) {
+    return s.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}
+
+bool validSection(std::string_view section) {
+    const std::string_view name = trimBlanks(section);
+    return !name.empty() && !hasLineBreakOrNul(section) && name.find(']') == std::string::npos;
+}
+
+bool validEntry(std::string_view key, std::string_view value) {
+    const std::string_view name = trimBlanks(key);
+    return !name.empty() && !hasLineBreakOrNul(key) && !hasLineBreakOrNul(value) &&
+           name.find('=') == std::string::npos && name.front() != ';' && name.front() != '[';
+}
+
+// A profile file held as lines, edited in memory and written back in one piece.
+class ProfileDocument {
+public:
+    explicit ProfileDocument(std::string_view content) {
+        forEachLine(content, [this](const LineView& l) {
+            lines_.push_back({std::string(l.text), std::string(l.eol)});
+            return true;
+        });
+    }
+
+    void set(std::string_view section, std::string_view key, std::string_view value) {
+        bool inSection = false;
+        bool inFirstSection = false;
+        std::size_t insertAfter = std::string::npos; // in the first matching section
+        for (std::size_t i = 0; i < lines_.size(); ++i) {
+            const LineInfo info = classify(lines_[i].text);
+            if (info.kind == LineKind::Section) {
+                inSection = equalsNoCase(info.name, section);
+                inFirstSection = inSection && insertAfter == std::string::npos;
+                if (inFirstSection) insertAfter = i;
+            } else if (inSection && info.kind == LineKind::Key) {
+                if (equalsNoCase(info.name, key)) {
+                    // The key keeps the spelling it has in the file.
+                    std::string replaced = std::string(info.name) + '=' + std::string(value);
+                    lines_[i] = {std::move(replaced), std::string(kCrLf)};
+                    return;
+                }
+                if (inFirstSection) insertAfter = i;
+            }
+        }
+        std::string line = std::string(key) + '=' + std::string(value);
+        if (insertAfter != std::string::npos) {
+            terminate(insertAfter);
+            lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAfter) + 1,
+                          {std::move(line), std::string(kCrLf)});
+            return;
+        }
+        if (!lines_.empty()) {
+            terminate(lines_.size() - 1);
+            if (!trimBlanks(lines_.back().text).empty()) lines_.push_back({{}, std::string(kCrLf)});
+        }
+        lines_.push_back({"[" + std::string(section) + "]", std::string(kCrLf)});
+        lines_.push_back({std::move(line), std::string(kCrLf)});
+    }
+
+    std::string text() const {
+        std::size_t size = 0;
+        for (const auto& l : lines_)
+            size += l.text.size() + l.eol.size();
+        std::string out;
+        out.reserve(size);
+        for (const auto& l : lines_) {
+            out += l.text;
+            out += l.eol;
+        }
+        return out;
+    }
+
+private:
+    struct Line {
+        std::string text;
+        std::string eol;
+    };
+
+    // A line that gets a successor needs a line end of its own.
+    void terminate(std::size_t i) {
+        if (lines_[i].eol.empty()) lines_[i].eol = kCrLf;
+    }
+
+    std::vector<Line> lines_;
+};
+
+} // namespace
+
+std::string readProfileString(const std::string& path, const std::string& section,
+                              const std::string& key, const std::string& defaultValue,
+                              std::size_t bufferSize) {
+    const std::size_t maxChars = bufferSize == 0 ? 0 : bufferSize - 1;
+    std::string result = defaultValue.substr(0, maxChars);
+
+    std::string content;
+    if (readWholeFile(path, content, nullptr) != ReadResult::Ok) return result;
+    bool inSection = false;
+    forEachLine(content, [&](const LineView& l) {
+        const LineInfo info = classify(l.text);
+        if (info.kind == LineKind::Section) {
+            inSection = equalsNoCase(info.name, section);
+        } else if (inSection && info.kind == LineKind::Key && equalsNoCase(info.name, key)) {
+            result = std::string(info.value.substr(0, maxChars));
+            return false;
+        }
+        return true;
+    });
+    return result;
+}
+
+bool writeProfileStrings(const std::string& path, const std::string& section,
+                         const std::vector<std::pair<std::string, std::string>>& entries) {
+    if (!validSection(section)) return false;
+    for (const auto& [key, value] : entries) {
+        if (!validEntry(key, value)) return false;
+    }
+    std::string content;
+    struct stat info {};
+    const ReadResult read = readWholeFile(path, content, &info);
+    if (read == ReadResult::Failed) return false;
+
+    ProfileDocument doc(content);
+    for (const auto& [key, value] : entries)
+        doc.set(trimBlanks(section), trimBlanks(key), value);
+    return replaceFile(path, doc.text(), read == ReadResult::Ok ? &info : nullptr);
+}
+
+bool writeProfileString(const std::string& path, const std::string& section, const std::string& key,
+                        const std::string& value) {
+    return writeProfileStrings(path, section, {{key, value}});
+}
+
 } // namespace sertavo
