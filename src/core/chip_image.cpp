@@ -61,7 +61,8 @@ void Simulator::randomizeMemory() {
 void Simulator::initRegisters() {
     std::fill(st.chipMem.begin() + addr::kSCR, st.chipMem.begin() + addr::kBCR, uint8_t{0});
     static constexpr char kName[] = "TQ230 ";
-    for (int i = 0; i < 6; ++i) st.chipMem[addr::kChipName + i] = static_cast<uint8_t>(kName[i]);
+    for (int i = 0; i < 6; ++i)
+        st.chipMem[addr::kChipName + i] = static_cast<uint8_t>(kName[i]);
     st.chipMem[addr::kBCR + 1] = 0;
     if (settings.transferSetting[0] == 0) {
         st.fullHalfBit = 0x10;

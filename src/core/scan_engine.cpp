@@ -1,16 +1,393 @@
+// The scan engine: one call of doSimulation is one simulation step and handles at
+// most one frame, addressed to one station address. It never blocks, shows no
+// message and lets no window messages run.
+
 #include "core/simulator.h"
 
+#include <cmath>
+
 namespace sertavo {
-void Simulator::doSimulation() {}
-void Simulator::showIntLamp() {}
-void Simulator::transmitFrame() {}
-void Simulator::injectNoise() {}
-void Simulator::receiveFrame() {}
-void Simulator::advanceCommand() {}
-void Simulator::incC1CR() {}
-void Simulator::incC2CR() {}
-void Simulator::setCycleInterrupts() {}
-void Simulator::cycleEndSummary() {}
-void Simulator::scanEnded() {}
-void Simulator::startScan(uint8_t) {}
+
+namespace {
+
+constexpr int kLedCountdownEvent = 5000; // steps a C1/C2 event LED stays lit
+constexpr int kLedCountdownMon = 2000;   // steps board No5's MON LED stays lit
+constexpr int kNoiseQuietFrames = 500;
+
+// A copy of the frame on one cable segment; SA 0 where the frame does not reach.
+struct Segment {
+    int sa = 0;
+    uint8_t hi = 0;
+    uint8_t lo = 0;
+};
+
+// Chip area answered by each command.
+constexpr int kCommandArea[16] = {
+    addr::kDI,         addr::kC1,         addr::kC1 + 0x80,  addr::kC1 + 0x100,
+    addr::kC1 + 0x180, addr::kC1 + 0x200, addr::kC1 + 0x280, addr::kC7,
+    addr::kDI,         addr::kC1,         addr::kC1 + 0x80,  addr::kC1 + 0x100,
+    addr::kC1 + 0x180, addr::kC1 + 0x200, addr::kC1 + 0x280, addr::kC7,
+};
+
+} // namespace
+
+void Simulator::doSimulation() {
+    transmitFrame();
+    receiveFrame();
+}
+
+void Simulator::startScan(uint8_t lastSA) {
+    st.scanSA = 1;
+    st.scanLastSA = lastSA;
+    parts.setPicture(parts.picScanLed, kLedGreen);
+    parts.setTag(parts.picScanLed, "1");
+    // The center's clock code is the inverse of BCR bits 1-0.
+    settings.boardClock[0] = static_cast<int16_t>(~st.chipMem[addr::kBCR] & 3);
+    eng.evDIChange = eng.evSerial = eng.evError = false;
+}
+
+void Simulator::transmitFrame() {
+    auto& mem = st.chipMem;
+
+    if (mem[addr::kSCR] != 0 && !st.scanContinuous) {
+        st.scanContinuous = true;
+        startScan(mem[addr::kSCR]);
+    }
+    // Deliberately independent of the continuous start: when both bytes are set in
+    // one step both scans start, and this one's SA and last SA win.
+    if (mem[addr::kSCR + 1] != 0 && !st.scanOnce) {
+        st.scanOnce = true;
+        startScan(mem[addr::kSCR + 1]);
+    }
+
+    if (eng.chk1LedTimer != 0 && --eng.chk1LedTimer == 0)
+        parts.setPicture(parts.picChkLED[0], kLedRedDark);
+    if (eng.chk2LedTimer != 0 && --eng.chk2LedTimer == 0)
+        parts.setPicture(parts.picChkLED[1], kLedRedDark);
+    if (eng.b5LedTimer != 0 && --eng.b5LedTimer == 0)
+        parts.setPicture(parts.picB1_LED[5], kLedRedDark);
+
+    if (!(st.scanContinuous || st.scanOnce) || (mem[addr::kINT0R] & 0x04)) return;
+
+    const int sa = st.scanSA;
+    eng.frameCtlAddr = static_cast<int16_t>(2 * sa);
+    eng.frameSA = static_cast<int16_t>(sa);
+    eng.frameCmd = mem[eng.frameCtlAddr] & 0x0F;
+    eng.frameErr = mem[eng.frameCtlAddr + 1] & 0x04;
+    const Segment frame{sa, mem[eng.frameCtlAddr + 0x81], mem[eng.frameCtlAddr + 0x80]};
+
+    // A frame reaches a segment only when every cable between it and the center is
+    // plugged.
+    const Segment none{};
+    const Segment seg1 = parts.picBOARD2_RXD[0].isOn() ? frame : none;
+    const Segment seg2 = parts.picBOARD2_RXD[1].isOn() ? seg1 : none;
+    const Segment seg3 = parts.picBOARD2_RXD[3].isOn() ? seg2 : none;
+
+    eng.responderSerial = false;
+    injectNoise();
+
+    const int16_t centerClock = settings.boardClock[0];
+    // A matching board takes the output word even when its answer is lost later.
+    auto claim = [&](int board, int boardSA, bool serial) {
+        if (eng.responder == 0) {
+            eng.responder = static_cast<int16_t>(board);
+            eng.responderSA = static_cast<int16_t>(boardSA);
+            eng.responderSerial = serial;
+        } else {
+            eng.responder = 6; // collision
+        }
+    };
+    auto satellite = [&](int n, const Segment& seg, int boardSA, int16_t clock, bool extra) {
+        if (seg.sa == 0 || seg.sa != boardSA || clock != centerClock || st.boardReset[n] || !extra)
+            return;
+        if (!st.clrHold[n]) {
+            const int32_t word = seg.hi * 256 + seg.lo;
+            if (st.boardDO[n] != word) {
+                st.boardDO[n] = word;
+                showBoardDO(n);
+            }
+        }
+        claim(n, boardSA, st.serialReady[n - 1]);
+    };
+
+    const int sa1 = settings.satSA[0];
+    const int sa3 = settings.satSA[1];
+    satellite(1, seg1, sa1, settings.boardClock[1], true);
+    satellite(2, seg1, sa1 + 1, settings.boardClock[1], parts.picBridge[0].visible);
+    satellite(3, seg2, sa3, settings.boardClock[2], true);
+    satellite(4, seg2, sa3 + 1, settings.boardClock[2], parts.picBridge[1].visible);
+
+    const int sa5 = settings.satSA[2];
+    if (seg3.sa != 0 && seg3.sa == sa5 && settings.boardClock[3] == centerClock &&
+        !st.board5Reset) {
+        if (!st.clrHold5) {
+            const int32_t word = seg3.hi * 256 + seg3.lo;
+            if (st.board5DO != word) {
+                st.board5DO = word;
+                st.board5DOLow = seg3.lo;
+                showBoard5DO();
+            }
+        }
+        claim(5, sa5, false);
+    }
+
+    // A collision or a noise hit looks to the center exactly like no answer.
+    if (eng.responder == 6) eng.responder = 0;
+}
+
+void Simulator::injectNoise() {
+    if (!st.noiseOn || !parts.picBOARD2_RXD[1].isOn()) return;
+
+    if (st.noiseQuiet != 0) {
+        // Pressing the button loses one frame, then lets the next 499 pass.
+        if (st.noiseQuiet == kNoiseQuietFrames) {
+            rng->seed(clockSeed());
+            eng.responder = 6;
+            eng.noiseHits = 0;
+        }
+        --st.noiseQuiet;
+        return;
+    }
+
+    if (eng.noiseHits > 10) {
+        // A burst: the station of the last hit loses its next four frames.
+        if (eng.frameSA == eng.noiseSA) {
+            ++eng.noiseHits;
+            eng.responder = 6;
+            if (eng.noiseHits > 14) eng.noiseHits = 0;
+        }
+        return;
+    }
+
+    // The multiplier drops from 78 at 14 stations to 13 from 15 on; the model was
+    // tuned that way and learners' tours rely on it.
+    const float m = st.scanLastSA < 15 ? static_cast<float>((20 - st.scanLastSA) * 13) : 13.0f;
+    const float product = static_cast<float>(rng->next()) * m;
+    if (std::nearbyint(product) == 1.0f) {
+        ++eng.noiseHits;
+        eng.responder = 6;
+        eng.noiseSA = eng.frameSA;
+    }
+}
+
+void Simulator::receiveFrame() {
+    auto& mem = st.chipMem;
+
+    if (eng.responder == 5) {
+        parts.setPicture(parts.picB1_LED[5], kLedGreen);
+        eng.b5LedTimer = kLedCountdownMon;
+    }
+
+    if (!(st.scanContinuous || st.scanOnce) || (mem[addr::kINT0R] & 0x04)) return;
+
+    const int ctl = eng.frameCtlAddr;
+    if (eng.responder == 0) {
+        uint8_t status = mem[ctl + 1];
+        if ((status & 0x70) < 0x70) {
+            status = static_cast<uint8_t>((status & 0x71) + 0x10);
+            const int count = (status & 0x70) >> 4;
+            // The failure that makes the count 7 no longer reports an error.
+            if (count != 7) eng.evError = true;
+            mem[ctl + 1] = status;
+            if (count == 1) incC1CR();
+            if (count == 3) incC2CR();
+        }
+        const int count = (status & 0x70) >> 4;
+        if (count != 0) status |= 0x04;
+        if (count >= 3) status |= 0x08;
+        mem[ctl + 1] = status;
+    } else {
+        const int k = eng.responder - 1;
+        const bool board5 = eng.responder == 5;
+        const int cmd = eng.frameCmd;
+        uint8_t hi = 0;
+        uint8_t lo = 0;
+        uint8_t& low = mem[ctl];
+        auto keepTopBits = [&] { low &= 0xC0; };
+
+        if (cmd == 0 || cmd == 8) {
+            hi = st.boardDI[2 * k + 1];
+            lo = st.boardDI[2 * k];
+            if (cmd == 8)
+                keepTopBits();
+            else if (parts.picSSB[k].isOn() || eng.frameErr == 0)
+                advanceCommand();
+        } else if (cmd <= 6) {
+            if (!board5) {
+                const int c = 12 * k + 2 * (cmd - 1);
+                hi = st.boardC[c + 1];
+                lo = st.boardC[c];
+            }
+            if (cmd < 6) {
+                advanceCommand();
+            } else {
+                // Command 6 ends a stepping sequence.
+                const uint8_t mode = low & 0x30;
+                if (mode == 0x10 || mode == 0x30)
+                    low &= 0xC0;
+                else if (mode == 0x20)
+                    low &= 0xF0;
+            }
+        } else if (cmd == 7 || cmd == 15) {
+            if (!board5) {
+                hi = st.serialData[2 * k + 1];
+                lo = st.serialData[2 * k];
+                parts.setPicture(parts.picSE[k], kLedDark);
+                st.serialReady[k] = false;
+            }
+            keepTopBits();
+        } else { // 9..14: read and clear a counter
+            if (!board5) {
+                const int c = 12 * k + 2 * (cmd - 9);
+                st.boardC[c] = 0;
+                st.boardC[c + 1] = 0;
+            }
+            keepTopBits();
+        }
+
+        const int a = kCommandArea[cmd] + 2 * eng.responderSA;
+        uint8_t changeLo = 0;
+        uint8_t changeHi = 0;
+        if (cmd == 0 || cmd == 8) {
+            // Without the handshake switch a station in error is not trusted.
+            if (parts.picSSB[k].isOn() || eng.frameErr == 0) {
+                changeLo = mem[a] ^ lo;
+                changeHi = mem[a + 1] ^ hi;
+                mem[a] = lo;
+                mem[a + 1] = hi;
+            }
+        } else {
+            mem[a] = lo;
+            mem[a + 1] = hi;
+        }
+
+        uint8_t& status = mem[ctl + 1];
+        if (cmd == 7 || cmd == 15) {
+            status = 0x00;
+        } else if (eng.responderSerial) {
+            if (!(status & 0x01)) eng.evSerial = true;
+            status = 0x01;
+        } else {
+            status = 0x00;
+        }
+
+        if ((cmd == 0 || cmd == 8) && ((changeHi & mem[addr::kDRC + 1 + 2 * eng.responderSA]) ||
+                                       (changeLo & mem[addr::kDRC + 2 * eng.responderSA]))) {
+            status |= 0x02;
+            eng.evDIChange = true;
+            if (mem[addr::kINT0R + 1] & 0x01) {
+                mem[addr::kINT0R] |= 0x01;
+                showIntLamp();
+            }
+        }
+    }
+
+    eng.responder = 0;
+
+    if (st.scanOnce) {
+        if (st.scanSA == st.scanLastSA) {
+            st.scanOnce = false;
+            mem[addr::kSCR + 1] = 0;
+            scanEnded();
+        } else {
+            ++st.scanSA;
+            mem[addr::kSSR] = st.scanSA | 0x80;
+        }
+    }
+    // Tested with the SA the single cycle left, so two running scans each advance it.
+    if (st.scanContinuous) {
+        if (st.scanSA == st.scanLastSA) {
+            if (mem[addr::kSCR] != 0) {
+                st.scanSA = 1;
+                mem[addr::kSSR] = 0x81;
+                st.scanLastSA = mem[addr::kSCR];
+                cycleEndSummary();
+            } else {
+                st.scanContinuous = false;
+                mem[addr::kSCR] = 0;
+                st.scanSA = 0;
+                scanEnded();
+            }
+        } else {
+            ++st.scanSA;
+            mem[addr::kSSR] = st.scanSA | 0x80;
+        }
+    }
+}
+
+void Simulator::scanEnded() {
+    auto& mem = st.chipMem;
+    mem[addr::kSSR] = 0;
+    parts.setPicture(parts.picScanLed, kLedDark);
+    parts.setTag(parts.picScanLed, "0");
+    if (mem[addr::kINT0R + 1] & 0x80) mem[addr::kINT0R] |= 0x80;
+    if (mem[addr::kINT1R + 1] & 0x80) mem[addr::kINT1R] |= 0x80;
+    cycleEndSummary();
+}
+
+void Simulator::advanceCommand() {
+    uint8_t& low = st.chipMem[eng.frameCtlAddr];
+    switch (low & 0x30) {
+    case 0x10:
+        low &= 0xC0;
+        break;
+    case 0x20:
+    case 0x30:
+        low = static_cast<uint8_t>(low + 1);
+        break;
+    default:
+        break;
+    }
+}
+
+void Simulator::incC1CR() {
+    uint8_t& count = st.chipMem[addr::kC1CR];
+    if (count != 0xFF) ++count;
+    parts.setPicture(parts.picChkLED[0], kLedRed);
+    eng.chk1LedTimer = kLedCountdownEvent;
+    eng.evC1 = true;
+}
+
+void Simulator::incC2CR() {
+    uint8_t& count = st.chipMem[addr::kC2CR];
+    if (count != 0xFF) ++count;
+    parts.setPicture(parts.picChkLED[1], kLedRed);
+    eng.chk2LedTimer = kLedCountdownEvent;
+    eng.evC2 = true;
+}
+
+void Simulator::setCycleInterrupts() {
+    auto& mem = st.chipMem;
+    // The previous cycle's summary, and its DRF bit, decide the serial request.
+    const bool serialRequest = eng.evSerial && !(mem[addr::kSSR + 1] & 0x01);
+
+    uint8_t request0 = 0x08;
+    if (eng.evDIChange) request0 |= 0x06;
+    if (serialRequest) request0 |= 0x10;
+    if (eng.evC1) request0 |= 0x20;
+    if (eng.evC2) request0 |= 0x40;
+    const uint8_t request1 = request0 & 0x78;
+
+    mem[addr::kINT0R] |= request0 & mem[addr::kINT0R + 1];
+    mem[addr::kINT1R] |= request1 & mem[addr::kINT1R + 1];
+    showIntLamp();
+}
+
+void Simulator::cycleEndSummary() {
+    setCycleInterrupts();
+    st.chipMem[addr::kSSR + 1] = static_cast<uint8_t>(
+        (eng.evDIChange ? 0x01 : 0) | (eng.evSerial ? 0x02 : 0) | (eng.evError ? 0x04 : 0));
+    eng.evDIChange = eng.evSerial = eng.evError = eng.evC1 = eng.evC2 = false;
+}
+
+void Simulator::showIntLamp() {
+    const auto& mem = st.chipMem;
+    eng.intLampState =
+        static_cast<int16_t>(1 + (mem[addr::kINT0R] ? 1 : 0) + (mem[addr::kINT1R] ? 2 : 0));
+    if (eng.intLampState == eng.intLampShown) return;
+    parts.setPicture(parts.picInt, {Ils::Int, eng.intLampState});
+    parts.setVisible(parts.picInt, eng.intLampState > 1);
+    eng.intLampShown = eng.intLampState;
+}
+
 } // namespace sertavo
