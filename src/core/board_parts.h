@@ -6,8 +6,10 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sertavo {
 
@@ -57,6 +59,41 @@ enum class PartKind : uint8_t {
     imgBelt,
     picTriangle,
     timMotor,
+    // Everything below is the board window's own business; the engine never looks.
+    picShadow,
+    picTermR,
+    lblRt,
+    picPTR,
+    picJumper,
+    lblHF,
+    picClock,
+    lblClock,
+    picSA,
+    picReset,
+    picCLR,
+    picCounter,
+    picSTB,
+    picTQ2,
+    picCPU,
+    picFConn,
+    picSDI,
+    picSerialInt,
+    picIOS,
+    picMode,
+    lblPBPSS,
+    picNoise,
+    picCW,
+    lblPWMTitle,
+    lblPWMSSA,
+    lblSTB2,
+    fraCounter,
+    picPWMBridge,
+    picPWM,
+    cmbSA,
+    cmbClock,
+    cmbCPUType,
+    cmbIOS,
+    cmbMode,
 };
 
 struct PartId {
@@ -65,11 +102,26 @@ struct PartId {
     friend bool operator==(PartId, PartId) = default;
 };
 
+// The custom mouse cursor a part shows: the system arrow, the click cursor or the
+// double-click cursor.
+enum class Cursor : uint8_t { Arrow, Click, DblClick };
+
+// A part's Top left where the design put it.
+inline constexpr int16_t kDesignTop = -1;
+
 struct Part {
     PartId id{};
     std::string tag;
     Picture picture;
     bool visible = true;
+    // Labels: the caption. Unused elsewhere.
+    std::string caption;
+    // Where code moved the part, in its container's scale (pixels in the window, twips
+    // inside a frame); kDesignTop while it sits at its design place.
+    int16_t top = kDesignTop;
+    Cursor cursor = Cursor::Arrow;
+    // Drop-down lists: the selected item, -1 while none is.
+    int16_t listIndex = -1;
 
     bool tagIs(std::string_view s) const { return tag == s; }
     // "1" means plugged / on / attached; "0" and empty both mean off.
@@ -79,7 +131,9 @@ struct Part {
 class PartsObserver {
 public:
     virtual ~PartsObserver() = default;
-    // A part's picture, visibility (or, for timMotor, interval) changed.
+    // Something of a part that shows changed: picture, visibility, caption, position,
+    // cursor or selected list item (for timMotor: interval or enabled state). Tag
+    // changes are not reported: a tag never shows.
     virtual void partChanged(PartId id) = 0;
 };
 
@@ -107,6 +161,42 @@ public:
     Part imgBelt;
     Part picTriangle;
 
+    // Parts only the board window itself reads.
+    std::array<Part, 7> picShadow;
+    std::array<Part, 5> picTermR;
+    std::array<Part, 5> lblRt;
+    std::array<Part, 10> picPTR;
+    std::array<Part, 4> picJumper;
+    std::array<Part, 4> lblHF;
+    std::array<Part, 4> picClock;
+    std::array<Part, 4> lblClock;
+    std::array<Part, 6> picSA;
+    std::array<Part, 6> picReset;
+    std::array<Part, 5> picCLR;
+    std::array<Part, 26> picCounter;
+    std::array<Part, 10> picSTB;
+    std::array<Part, 6> picTQ2;
+    Part picCPU;
+    std::array<Part, 4> picFConn;
+    std::array<Part, 4> picSDI;
+    std::array<Part, 4> picSerialInt;
+    Part picIOS;
+    Part picMode;
+    Part lblPBPSS;
+    Part picNoise;
+    std::array<Part, 4> picCW;
+    std::array<Part, 4> lblPWMTitle;
+    std::array<Part, 2> lblPWMSSA;
+    Part lblSTB2;
+    std::array<Part, 5> fraCounter;
+    Part picPWMBridge;
+    Part picPWM;
+    std::array<Part, 3> cmbSA;
+    std::array<Part, 4> cmbClock;
+    Part cmbCPUType;
+    Part cmbIOS;
+    Part cmbMode;
+
     // The motor animation timer: interval in ms, 0 stops it.
     int timMotorInterval = 0;
     bool timMotorEnabled = true;
@@ -120,6 +210,26 @@ public:
     void setVisible(Part& p, bool v) {
         if (p.visible == v) return;
         p.visible = v;
+        notify(p.id);
+    }
+    void setCaption(Part& p, std::string_view text) {
+        if (p.caption == text) return;
+        p.caption = text;
+        notify(p.id);
+    }
+    void setTop(Part& p, int16_t top) {
+        if (p.top == top) return;
+        p.top = top;
+        notify(p.id);
+    }
+    void setCursor(Part& p, Cursor c) {
+        if (p.cursor == c) return;
+        p.cursor = c;
+        notify(p.id);
+    }
+    void setListIndex(Part& p, int16_t index) {
+        if (p.listIndex == index) return;
+        p.listIndex = index;
         notify(p.id);
     }
     void setTimMotorInterval(int ms) {
@@ -139,7 +249,19 @@ public:
     // The part with this id; nullptr for an id that names no part.
     Part* find(PartId id);
 
+    // Every part once, for building a view of all of them.
+    template <class F> void forEach(F&& f) {
+        for (std::span<Part> group : groups())
+            for (Part& p : group)
+                f(p);
+    }
+
+    // Back to the design state of a freshly created window; the observer stays.
+    void resetToDesign();
+
 private:
+    std::vector<std::span<Part>> groups();
+
     void notify(PartId id) {
         if (observer_) observer_->partChanged(id);
     }
