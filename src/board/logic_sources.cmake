@@ -1,1 +1,8 @@
 # Board behaviour that needs no window.
+target_sources(sertavo_logic PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/board_cables.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/board_ios.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/board_load.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/board_selectors.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/board_switches.cpp
+)
