@@ -1,3 +1,5 @@
-#Board behaviour tests.
-target_sources(logic_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR} /
-               board_cables_test.cpp ${CMAKE_CURRENT_LIST_DIR} / board_load_test.cpp)
+# Board behaviour tests.
+target_sources(logic_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/board_cables_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/board_load_test.cpp
+)
