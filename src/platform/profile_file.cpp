@@ -14,6 +14,13 @@ namespace sertavo {
 namespace {
 
 constexpr std::string_view kCrLf = "\r\n";
+// Editors may start a file with a UTF-8 byte-order mark; it is no part of the first line.
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+std::string_view withoutBom(std::string_view content) {
+    if (content.substr(0, kUtf8Bom.size()) == kUtf8Bom) content.remove_prefix(kUtf8Bom.size());
+    return content;
+}
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t';
@@ -180,7 +187,9 @@ bool validEntry(std::string_view key, std::string_view value) {
 class ProfileDocument {
 public:
     explicit ProfileDocument(std::string_view content) {
-        forEachLine(content, [this](const LineView& l) {
+        const std::string_view body = withoutBom(content);
+        prefix_ = content.substr(0, content.size() - body.size());
+        forEachLine(body, [this](const LineView& l) {
             lines_.push_back({std::string(l.text), std::string(l.eol)});
             return true;
         });
@@ -225,8 +234,8 @@ public:
         std::size_t size = 0;
         for (const auto& l : lines_)
             size += l.text.size() + l.eol.size();
-        std::string out;
-        out.reserve(size);
+        std::string out = prefix_;
+        out.reserve(prefix_.size() + size);
         for (const auto& l : lines_) {
             out += l.text;
             out += l.eol;
@@ -245,6 +254,7 @@ private:
         if (lines_[i].eol.empty()) lines_[i].eol = kCrLf;
     }
 
+    std::string prefix_; // a byte-order mark, kept as it was
     std::vector<Line> lines_;
 };
 
@@ -258,12 +268,15 @@ std::string readProfileString(const std::string& path, const std::string& sectio
 
     std::string content;
     if (readWholeFile(path, content, nullptr) != ReadResult::Ok) return result;
+    // Names are compared as the file's own are read: without the blanks around them.
+    const std::string_view sectionName = trimBlanks(section);
+    const std::string_view keyName = trimBlanks(key);
     bool inSection = false;
-    forEachLine(content, [&](const LineView& l) {
+    forEachLine(withoutBom(content), [&](const LineView& l) {
         const LineInfo info = classify(l.text);
         if (info.kind == LineKind::Section) {
-            inSection = equalsNoCase(info.name, section);
-        } else if (inSection && info.kind == LineKind::Key && equalsNoCase(info.name, key)) {
+            inSection = equalsNoCase(info.name, sectionName);
+        } else if (inSection && info.kind == LineKind::Key && equalsNoCase(info.name, keyName)) {
             result = std::string(info.value.substr(0, maxChars));
             return false;
         }

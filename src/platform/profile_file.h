@@ -7,8 +7,9 @@
 // one whose first non-blank character is ';' is a comment; any other line holding '='
 // is a key line, its key the text before the first '=' and its value the text after
 // it, both with the blanks and tabs around them removed. Names are matched without
-// regard to ASCII case; bytes beyond ASCII compare as they are. When a section or key
-// occurs more than once, the first key line found in a matching section counts.
+// regard to ASCII case or to blanks around them; bytes beyond ASCII compare as they are.
+// When a section or key occurs more than once, the first key line found in a matching
+// section counts.
 
 #include <cstddef>
 #include <string>

@@ -29,7 +29,8 @@ TEST_F(ProfileFile, NamesMatchWithoutRegardToCaseAndValuesAreTrimmed) {
     EXPECT_EQ(get("INIT", "CPUTYPE"), "3");
     EXPECT_EQ(get("Init", "mixed key"), "two words");
     EXPECT_EQ(get("OTHER", "cputype"), "9");
-    EXPECT_EQ(get(" INIT ", "CPUTYPE"), "<default>");
+    EXPECT_EQ(get(" INIT ", "\tCPUTYPE "), "3");
+    EXPECT_EQ(get("INI", "CPUTYPE"), "<default>");
 }
 
 TEST_F(ProfileFile, MissingFileSectionOrKeyGivesTheDefault) {
@@ -60,6 +61,13 @@ TEST_F(ProfileFile, EveryLineEndIsUnderstood) {
         EXPECT_EQ(get("INIT", "K3"), "3") << "eol size " << eol.size();
         EXPECT_EQ(get("A", "K2"), "<default>") << "eol size " << eol.size();
     }
+}
+
+TEST_F(ProfileFile, ByteOrderMarkIsSkippedAndKept) {
+    put("\xEF\xBB\xBF[INIT]\r\nK=1\r\n");
+    EXPECT_EQ(get("INIT", "K"), "1");
+    ASSERT_TRUE(writeProfileString(ini, "INIT", "L", "2"));
+    EXPECT_EQ(contents(), "\xEF\xBB\xBF[INIT]\r\nK=1\r\nL=2\r\n");
 }
 
 TEST_F(ProfileFile, FirstOccurrenceWins) {
