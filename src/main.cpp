@@ -1,6 +1,15 @@
+// Sertavo: start-up, then the event loop until the main window's exit question ends it.
+
+#include "core/app.h"
+#include "core/startup.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    return 0;
+    QApplication qapp(argc, argv);
+    // Only the exit question ends the program, not the last window closing.
+    QApplication::setQuitOnLastWindowClosed(false);
+    sertavo::App app(QCoreApplication::applicationDirPath());
+    sertavo::runMain(app);
+    return QApplication::exec();
 }

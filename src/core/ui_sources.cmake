@@ -1,3 +1,26 @@
 target_sources(sertavo_ui PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/placeholder_ui.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/app.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/app.h
+  ${CMAKE_CURRENT_LIST_DIR}/beep.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/beep.h
+  ${CMAKE_CURRENT_LIST_DIR}/click_label.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/click_label.h
+  ${CMAKE_CURRENT_LIST_DIR}/fonts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/fonts.h
+  ${CMAKE_CURRENT_LIST_DIR}/frm_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/frm_dialog.h
+  ${CMAKE_CURRENT_LIST_DIR}/frm_mdi.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/frm_mdi.h
+  ${CMAKE_CURRENT_LIST_DIR}/frm_message.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/frm_message.h
+  ${CMAKE_CURRENT_LIST_DIR}/frm_version.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/frm_version.h
+  ${CMAKE_CURRENT_LIST_DIR}/startup.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/startup.h
+  ${CMAKE_CURRENT_LIST_DIR}/twips.h
+  ${CMAKE_CURRENT_LIST_DIR}/window_api.h
+  ${CMAKE_CURRENT_LIST_DIR}/window_catalog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window_catalog.h
+  ${CMAKE_CURRENT_LIST_DIR}/window_registry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window_registry.h
 )

@@ -1,0 +1,42 @@
+#include "core/beep.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QSoundEffect>
+#include <QUrl>
+
+namespace sertavo {
+
+Beep::Beep() = default;
+Beep::~Beep() = default;
+
+void Beep::open(const QString& wavPath) {
+    ready_ = false;
+    effect_.reset();
+    if (!QFileInfo(wavPath).isFile()) return;
+    effect_ = std::make_unique<QSoundEffect>();
+    effect_->setSource(QUrl::fromLocalFile(wavPath));
+    // Loading goes on in the background; a device or file that fails shows up as
+    // Error, now or later, and play() then falls back to the system beep.
+    ready_ = effect_->status() != QSoundEffect::Error;
+}
+
+bool Beep::ready() const {
+    return ready_ && effect_ && effect_->status() != QSoundEffect::Error;
+}
+
+void Beep::play() {
+    ++count_;
+    if (ready()) {
+        effect_->stop(); // back to the start of the sound
+        QCoreApplication::processEvents();
+        if (effect_) effect_->play();
+        QCoreApplication::processEvents();
+        return;
+    }
+    ++systemBeeps_;
+    QApplication::beep();
+}
+
+} // namespace sertavo

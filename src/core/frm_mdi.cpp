@@ -1,0 +1,335 @@
+#include "core/frm_mdi.h"
+
+#include "assets/mouse_cursors.h"
+#include "core/app.h"
+#include "core/click_label.h"
+#include "core/fonts.h"
+#include "core/frm_version.h"
+#include "core/startup.h"
+#include "core/twips.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMessageBox>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace sertavo {
+
+namespace {
+
+const QColor kSelected(255, 224, 192);
+const QColor kUnselected(255, 255, 192);
+
+constexpr int kStepsPerRunTick = 67;
+constexpr int kRunInterval = 20;
+constexpr int kSlowInterval = 300;
+constexpr int kRunTickWidth = 51;
+constexpr int kSlowTickWidth = 9;
+// The tick mark wraps to 0 once its right edge would pass this pixel.
+constexpr int kTickLimit = 144;
+
+void setBackground(QWidget* w, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, c);
+    w->setPalette(p);
+}
+
+ClickLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, int leftTwips,
+                      int widthTwips, const QColor& background) {
+    auto* l = new ClickLabel(caption, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(twipsToPx(leftTwips), 0, twipsToPx(widthTwips), FrmMDI::kToolBoxHeight);
+    l->setFrameStyle(QFrame::Box | QFrame::Plain);
+    l->setLineWidth(1);
+    l->setAlignment(Qt::AlignCenter);
+    l->setAutoFillBackground(true);
+    l->setFont(layoutFont(kFontPGothic, 9));
+    setBackground(l, background);
+    return l;
+}
+
+} // namespace
+
+FrmMDI::FrmMDI(App& app) : app_(app) {
+    setObjectName(QStringLiteral("frmMDI"));
+    setWindowTitle(QStringLiteral("Sertavo"));
+    resize(twipsToPx(15240), twipsToPx(11115));
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    buildToolBox();
+    toolBox_->setParent(central);
+    layout->addWidget(toolBox_);
+    mdiArea_ = new QMdiArea(central);
+    mdiArea_->setObjectName(QStringLiteral("mdiClient"));
+    mdiArea_->setBackground(QBrush(Qt::black));
+    layout->addWidget(mdiArea_, 1);
+    setCentralWidget(central);
+
+    setMenuCursor();
+
+    // The main loop runs from the window's creation on, in RUN.
+    timTick_.setTimerType(Qt::PreciseTimer);
+    connect(&timTick_, &QTimer::timeout, this, &FrmMDI::onTimer);
+    timTick_.start(kRunInterval);
+}
+
+FrmMDI::~FrmMDI() = default;
+
+void FrmMDI::buildToolBox() {
+    toolBox_ = new QWidget;
+    toolBox_->setObjectName(QStringLiteral("ToolBox"));
+    toolBox_->setFixedHeight(kToolBoxHeight);
+    toolBox_->setAutoFillBackground(true);
+    setBackground(toolBox_, QColor(64, 64, 64));
+
+    lblSimulationTick_ = makeLabel(toolBox_, "lblSimulationTick", QStringLiteral("Simurator Mode"),
+                                   0, 2295, kUnselected);
+    static constexpr std::array<const char*, 4> kRunCaptions = {" RUN ", "STOP", "SLOW", "1-Time"};
+    for (int i = 0; i < 4; ++i) {
+        lblRunMode_[i] = makeLabel(toolBox_, "lblRunMode", QString::fromLatin1(kRunCaptions[i]),
+                                   2415 + 855 * i, 855, i == 0 ? kSelected : kUnselected);
+        lblRunMode_[i]->setObjectName(QStringLiteral("lblRunMode%1").arg(i));
+        connect(lblRunMode_[i], &ClickLabel::mouseReleased, this, &FrmMDI::lblRunMode_MouseUp);
+        connect(lblRunMode_[i], &ClickLabel::clicked, this, [this, i] { lblRunMode_Click(i); });
+    }
+    lblMemoryWindow_ = makeLabel(toolBox_, "lblMemoryWindow", QStringLiteral("Memory Window"), 5910,
+                                 1560, kUnselected);
+    lblRegisterWindow_ = makeLabel(toolBox_, "lblRegisterWindow", QStringLiteral("Register Window"),
+                                   7530, 1635, kUnselected);
+    lblRegisterHint_ = makeLabel(toolBox_, "lblRegisterHint", QStringLiteral("Register Hint"), 9240,
+                                 1185, kUnselected);
+    lblVersion_ = makeLabel(toolBox_, "lblVersion", QStringLiteral("Version"), 10470, 1185,
+                            QColor(233, 255, 246));
+    lblDefault_ = makeLabel(toolBox_, "lblDefault", QStringLiteral("Simurator Default Set"), 11700,
+                            2025, kUnselected);
+    lblNagigator_ = makeLabel(toolBox_, "lblNagigator", QStringLiteral("Navigator"), 13785, 1185,
+                              QColor(255, 192, 192));
+    connect(lblMemoryWindow_, &ClickLabel::clicked, this, &FrmMDI::lblMemoryWindow_Click);
+    connect(lblRegisterWindow_, &ClickLabel::clicked, this, &FrmMDI::lblRegisterWindow_Click);
+    connect(lblRegisterHint_, &ClickLabel::clicked, this, &FrmMDI::lblRegisterHint_Click);
+    connect(lblVersion_, &ClickLabel::clicked, this, &FrmMDI::lblVersion_Click);
+    connect(lblDefault_, &ClickLabel::clicked, this, &FrmMDI::lblDefault_Click);
+    connect(lblNagigator_, &ClickLabel::doubleClicked, this, &FrmMDI::lblNagigator_DblClick);
+
+    // The tick mark lies over the labels and lets the mouse through to them.
+    shpTick_ = new QWidget(toolBox_);
+    shpTick_->setObjectName(QStringLiteral("shpTick"));
+    shpTick_->setAutoFillBackground(true);
+    shpTick_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    setBackground(shpTick_, QColor(255, 192, 192));
+    setTickShape(tickLeft_, tickWidth_);
+    shpTick_->raise();
+}
+
+void FrmMDI::setMenuCursor() {
+    const QCursor click = clickCursor();
+    for (ClickLabel* l : lblRunMode_)
+        l->setCursor(click);
+    for (ClickLabel* l :
+         {lblMemoryWindow_, lblRegisterWindow_, lblDefault_, lblVersion_, lblRegisterHint_})
+        l->setCursor(click);
+    lblNagigator_->setCursor(dblClickCursor());
+}
+
+QLabel* FrmMDI::lblSimulationTick() const {
+    return lblSimulationTick_;
+}
+QLabel* FrmMDI::lblRunMode(int index) const {
+    return lblRunMode_.at(index);
+}
+QLabel* FrmMDI::lblMemoryWindow() const {
+    return lblMemoryWindow_;
+}
+QLabel* FrmMDI::lblRegisterWindow() const {
+    return lblRegisterWindow_;
+}
+QLabel* FrmMDI::lblRegisterHint() const {
+    return lblRegisterHint_;
+}
+QLabel* FrmMDI::lblVersion() const {
+    return lblVersion_;
+}
+QLabel* FrmMDI::lblDefault() const {
+    return lblDefault_;
+}
+QLabel* FrmMDI::lblNagigator() const {
+    return lblNagigator_;
+}
+
+// --- run modes and the tick
+
+void FrmMDI::setTickInterval(int ms) {
+    if (ms == 0)
+        timTick_.stop();
+    else
+        timTick_.start(ms); // restarts the interval even when it is unchanged
+}
+
+void FrmMDI::setTickShape(int left, int width) {
+    tickLeft_ = left;
+    tickWidth_ = width;
+    shpTick_->setGeometry(left, 1, width, 13);
+}
+
+void FrmMDI::doSimulation() {
+    app_.sim.doSimulation();
+    ++steps_;
+}
+
+void FrmMDI::refreshWindows() {
+    app_.showRegisterValues();
+    app_.refreshAllDumps();
+}
+
+void FrmMDI::moveTickShape() {
+    if (tickLeft_ + tickWidth_ > kTickLimit)
+        setTickShape(0, tickWidth_);
+    else
+        setTickShape(tickLeft_ + tickWidth_, tickWidth_);
+}
+
+void FrmMDI::lblRunMode_Click(int index) {
+    for (int i = 0; i < 4; ++i)
+        setBackground(lblRunMode_[i], i == index ? kSelected : kUnselected);
+    app_.windows().hide(WindowId::frmDumpSel);
+    app_.sim.st.runMode = static_cast<int16_t>(index);
+    switch (index) {
+    case kRun:
+        setTickInterval(kRunInterval);
+        setTickShape(tickLeft_, kRunTickWidth);
+        break;
+    case kStop:
+        setTickInterval(0);
+        setTickShape(tickLeft_, kSlowTickWidth);
+        break;
+    case kSlow:
+        setTickInterval(kSlowInterval);
+        setTickShape(tickLeft_, kSlowTickWidth);
+        break;
+    case kOneTime:
+        setTickInterval(0);
+        setTickShape(tickLeft_, kSlowTickWidth);
+        app_.playBeep();
+        doSimulation();
+        moveTickShape();
+        refreshWindows();
+        break;
+    default:
+        break;
+    }
+}
+
+void FrmMDI::onTimer() {
+    // A tick that falls due while one is still running (a window it refreshes let
+    // pending messages run) is dropped, never queued.
+    if (inTick_) return;
+    timTick_Timer();
+}
+
+void FrmMDI::timTick_Timer() {
+    inTick_ = true;
+    switch (app_.sim.st.runMode) {
+    case kRun:
+        for (int i = 0; i < kStepsPerRunTick; ++i)
+            doSimulation();
+        moveTickShape();
+        refreshWindows();
+        break;
+    case kSlow:
+        doSimulation();
+        moveTickShape();
+        refreshWindows();
+        break;
+    case kStop:
+    case kOneTime:
+        refreshWindows();
+        break;
+    default: // restarting
+        break;
+    }
+    inTick_ = false;
+}
+
+void FrmMDI::lblRunMode_MouseUp() {
+    if (app_.sim.st.runMode == kOneTime) timTick_Timer();
+}
+
+// --- tool-bar actions
+
+void FrmMDI::lblMemoryWindow_Click() {
+    WindowRegistry& w = app_.windows();
+    w.move(WindowId::frmDumpSel, 0, pxToTwips(lblMemoryWindow_->x()) - 900);
+    w.bringToFront(WindowId::frmDumpSel);
+}
+
+void FrmMDI::lblRegisterWindow_Click() {
+    app_.windows().hide(WindowId::frmDumpSel);
+    app_.windows().bringToFront(WindowId::frmRegister);
+}
+
+void FrmMDI::lblRegisterHint_Click() {
+    app_.windows().hide(WindowId::frmDumpSel);
+    // Shown or not, the hint window ends up shown, active and in front.
+    app_.windows().bringToFront(WindowId::frmHint);
+}
+
+void FrmMDI::lblVersion_Click() {
+    app_.windows().hide(WindowId::frmDumpSel);
+    if (FrmVersion* v = app_.versionWindow()) v->showWindow();
+    QCoreApplication::processEvents();
+}
+
+void FrmMDI::lblDefault_Click() {
+    WindowRegistry& w = app_.windows();
+    w.hide(WindowId::frmDumpSel);
+    w.move(WindowId::frmDefault, 4000, 4700);
+    w.bringToFront(WindowId::frmDefault);
+}
+
+void FrmMDI::lblNagigator_DblClick() {
+    WindowRegistry& w = app_.windows();
+    if (w.isShown(WindowId::frmVersion) || w.isShown(WindowId::frmNavigation)) return;
+    w.hide(WindowId::frmDumpSel);
+    QWidget* list = w.window(WindowId::frmNaviList);
+    if (!list) return;
+    QWidget* frame = w.frame(WindowId::frmNaviList);
+    const QRect screenRect = (screen() ? screen() : QGuiApplication::primaryScreen())->geometry();
+    const QSize size = frame->frameGeometry().size();
+    w.move(WindowId::frmNaviList, pxToTwips(screenRect.height() - size.height()) - 500,
+           pxToTwips(screenRect.width() - size.width()) - 50);
+    w.showModal(WindowId::frmNaviList);
+}
+
+// --- the exit question
+
+void FrmMDI::closeWithoutQuestion() {
+    closing_ = true;
+    timTick_.stop();
+    hide();
+}
+
+void FrmMDI::closeEvent(QCloseEvent* e) {
+    if (closing_) {
+        e->accept();
+        return;
+    }
+    QMessageBox box(QMessageBox::Question, QStringLiteral("SERTAVO終了確認"),
+                    QStringLiteral("アプリケーションを終了します。よろしいですか？"),
+                    QMessageBox::Ok | QMessageBox::Cancel, this);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Cancel);
+    if (box.exec() != QMessageBox::Ok) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+    endProgram(app_);
+}
+
+} // namespace sertavo

@@ -1,0 +1,95 @@
+#include "core/frm_message.h"
+
+#include "core/fonts.h"
+#include "core/twips.h"
+#include "platform/number_text.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWindow>
+
+namespace sertavo {
+
+FrmMessage::FrmMessage() {
+    setObjectName(QStringLiteral("frmMessage"));
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(255, 255, 0));
+    setPalette(p);
+    resize(twipsToPx(4680), twipsToPx(480));
+
+    lblMessage_ = new QLabel(this);
+    lblMessage_->setObjectName(QStringLiteral("lblMessage"));
+    lblMessage_->setFont(layoutFont(kFontPGothic, 12));
+    lblMessage_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    lblMessage_->setGeometry(0, 0, twipsToPx(660), twipsToPx(240));
+
+    timErase_.setObjectName(QStringLiteral("timErase"));
+    connect(&timErase_, &QTimer::timeout, this, &FrmMessage::timErase_Timer);
+    timErase_.start(2000);
+}
+
+FrmMessage::~FrmMessage() = default;
+
+void FrmMessage::showOwnedBy(QWidget* owner) {
+    // Owned, not parented: the window stays above its owner without dying with it.
+    winId();
+    if (QWindow* handle = windowHandle())
+        handle->setTransientParent(owner ? owner->window()->windowHandle() : nullptr);
+    const bool wasActive = isActiveWindow();
+    show();
+    raise();
+    activateWindow();
+    // Showing activates the window; when the window system does not say so at once
+    // (or declines), the countdown still starts.
+    if (!wasActive && !isActiveWindow()) Form_Activate();
+}
+
+void FrmMessage::Form_Activate() {
+    timErase_.start(1000);
+}
+
+void FrmMessage::timErase_Timer() {
+    auto n = static_cast<long long>(readNumber(tag_.toStdString()));
+    if (n <= 0) return;
+    --n;
+    if (n == 0) {
+        timErase_.stop();
+        if (isVisible()) hide();
+    }
+    tag_ = QString::number(n);
+}
+
+void FrmMessage::Form_Click() {
+    tag_ = QStringLiteral("1");
+    timErase_Timer();
+}
+
+void FrmMessage::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) Form_Activate();
+}
+
+void FrmMessage::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) pressed_ = true;
+    e->accept();
+}
+
+void FrmMessage::mouseReleaseEvent(QMouseEvent* e) {
+    const bool click =
+        e->button() == Qt::LeftButton && pressed_ && rect().contains(e->position().toPoint());
+    if (e->button() == Qt::LeftButton) pressed_ = false;
+    e->accept();
+    if (click) Form_Click();
+}
+
+void FrmMessage::paintEvent(QPaintEvent* e) {
+    QWidget::paintEvent(e);
+    QPainter p(this);
+    p.setPen(Qt::black);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+} // namespace sertavo

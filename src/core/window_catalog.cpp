@@ -1,0 +1,16 @@
+// The program's windows, one registration line each. A window's slot is empty until
+// its line is here; the core's calls on an empty slot do nothing.
+
+#include "core/window_catalog.h"
+
+#include "core/app.h"
+#include "core/frm_version.h"
+
+namespace sertavo {
+
+void registerWindows(App& app) {
+    WindowRegistry& w = app.windows();
+    w.add(WindowId::frmVersion, WindowPlace::Unowned, [](App& a) { return new FrmVersion(a); });
+}
+
+} // namespace sertavo

@@ -1,0 +1,187 @@
+#include "core/window_registry.h"
+
+#include "core/app.h"
+#include "core/frm_mdi.h"
+#include "core/twips.h"
+
+#include <QDialog>
+#include <QEvent>
+#include <QEventLoop>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace sertavo {
+
+namespace {
+
+constexpr std::array<const char*, static_cast<size_t>(WindowId::Count)> kNames = {
+    "frmHard",     "frmRegister",   "frmDumpCDIO", "frmDumpC17", "frmDumpDRC",
+    "frmDumpSel",  "frmHint",       "frmDefault",  "frmKAIROZU", "frmNavigation",
+    "frmNaviList", "frmMemoryRead", "frmVersion"};
+
+// Ends a local event loop when the watched window is hidden.
+class HideWatcher final : public QObject {
+public:
+    HideWatcher(QWidget* w, QEventLoop& loop) : loop_(loop) { w->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Hide) loop_.quit();
+        return false;
+    }
+
+private:
+    QEventLoop& loop_;
+};
+
+} // namespace
+
+const char* windowName(WindowId id) {
+    return kNames[static_cast<size_t>(id)];
+}
+
+WindowRegistry::WindowRegistry(App& app) : app_(app) {}
+
+WindowRegistry::~WindowRegistry() {
+    destroyAll();
+}
+
+void WindowRegistry::add(WindowId id, WindowPlace place, Factory factory) {
+    Slot& s = slot(id);
+    s.place = place;
+    s.factory = std::move(factory);
+}
+
+bool WindowRegistry::isRegistered(WindowId id) const {
+    return static_cast<bool>(slot(id).factory);
+}
+
+QWidget* WindowRegistry::existing(WindowId id) const {
+    return slot(id).widget.data();
+}
+
+QWidget* WindowRegistry::frame(WindowId id) const {
+    const Slot& s = slot(id);
+    if (!s.widget) return nullptr;
+    return s.frame ? s.frame.data() : s.widget.data();
+}
+
+QWidget* WindowRegistry::window(WindowId id) {
+    Slot& s = slot(id);
+    if (s.widget) return s.widget;
+    if (!s.factory) return nullptr;
+
+    // A child window needs its frame first; the main window's tick starts with it.
+    FrmMDI* mdi = s.place == WindowPlace::Unowned ? nullptr : app_.mainWindow();
+
+    QWidget* w = s.factory(app_);
+    if (!w) return nullptr;
+    w->setObjectName(QString::fromLatin1(windowName(id)));
+    QWidget* frame = w;
+    switch (s.place) {
+    case WindowPlace::MdiChild: {
+        const Qt::WindowFlags flags =
+            qobject_cast<QMdiSubWindow*>(w) || (w->windowFlags() & Qt::CustomizeWindowHint)
+                ? w->windowFlags()
+                : Qt::WindowFlags{};
+        QMdiSubWindow* sub = mdi->mdiArea()->addSubWindow(w, flags);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->hide();
+        frame = sub;
+        if (sub != w) {
+            // The frame goes with the window, whoever deletes the window.
+            QObject::connect(w, &QObject::destroyed, sub, &QObject::deleteLater);
+        }
+        break;
+    }
+    case WindowPlace::Owned:
+        if (!w->parentWidget()) w->setParent(mdi, w->windowFlags() | Qt::Window);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        break;
+    case WindowPlace::Unowned:
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        break;
+    }
+    s.widget = w;
+    s.frame = frame != w ? frame : nullptr;
+    return w;
+}
+
+bool WindowRegistry::isShown(WindowId id) const {
+    QWidget* f = frame(id);
+    return f && !f->isHidden();
+}
+
+void WindowRegistry::show(WindowId id) {
+    if (!window(id)) return;
+    frame(id)->show();
+}
+
+void WindowRegistry::hide(WindowId id) {
+    if (!window(id)) return;
+    frame(id)->hide();
+}
+
+void WindowRegistry::bringToFront(WindowId id) {
+    if (!window(id)) return;
+    QWidget* f = frame(id);
+    f->show();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(f); sub && sub->mdiArea()) {
+        sub->mdiArea()->setActiveSubWindow(sub);
+        sub->raise();
+        return;
+    }
+    f->raise();
+    f->activateWindow();
+}
+
+void WindowRegistry::move(WindowId id, int topTwips, int leftTwips) {
+    if (!window(id)) return;
+    frame(id)->move(twipsToPx(leftTwips), twipsToPx(topTwips));
+}
+
+void WindowRegistry::repaintNow(WindowId id) {
+    if (QWidget* f = frame(id)) f->repaint();
+}
+
+int WindowRegistry::showModal(WindowId id) {
+    QWidget* w = window(id);
+    if (!w) return 0;
+    if (auto* dlg = qobject_cast<QDialog*>(w)) return dlg->exec();
+    QPointer<QWidget> guard = w;
+    w->setWindowModality(Qt::ApplicationModal);
+    w->show();
+    QEventLoop loop;
+    HideWatcher watcher(w, loop);
+    QObject::connect(w, &QObject::destroyed, &loop, &QEventLoop::quit);
+    if (!w->isHidden()) loop.exec(QEventLoop::DialogExec);
+    if (guard) guard->removeEventFilter(&watcher);
+    return 0;
+}
+
+void WindowRegistry::destroy(WindowId id) {
+    Slot& s = slot(id);
+    QPointer<QWidget> f = frame(id);
+    QPointer<QWidget> w = s.widget;
+    s.widget = nullptr;
+    s.frame = nullptr;
+    if (f) f->hide();
+    delete f.data();
+    delete w.data(); // when the frame did not own it
+}
+
+void WindowRegistry::release(WindowId id) {
+    Slot& s = slot(id);
+    QPointer<QWidget> f = frame(id);
+    s.widget = nullptr;
+    s.frame = nullptr;
+    if (f) {
+        f->hide();
+        f->deleteLater();
+    }
+}
+
+void WindowRegistry::destroyAll() {
+    for (size_t i = 0; i < slots_.size(); ++i)
+        destroy(static_cast<WindowId>(i));
+}
+
+} // namespace sertavo

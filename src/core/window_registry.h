@@ -1,0 +1,127 @@
+#pragma once
+// The registry of the program's windows beyond the main window.
+//
+// Each window has one slot, named by its window name. A subsystem plugs a window in
+// with one line in registerWindows() (window_catalog.cpp):
+//
+//     app.windows().add(WindowId::frmHard, WindowPlace::MdiChild,
+//                       [](App& app) { return new FrmHard(app); });
+//
+// From then on:
+// - Reaching the window (window(), as<>(), move(), hide(), show()) creates it hidden
+//   when it does not exist, through the factory. A slot without a factory stays empty
+//   and every operation on it does nothing, so callers never test for a window that a
+//   later part of the program supplies.
+// - MdiChild: the window lives in frmMDI's client area (QMdiArea); creating it
+//   creates the main window first. The factory may return a QMdiSubWindow subclass
+//   (used as it is) or a plain widget, which is wrapped in a QMdiSubWindow carrying
+//   the widget's title; when the widget's window flags include
+//   Qt::CustomizeWindowHint they become the frame's (no close button, no maximise…).
+//   Positions are in the client area's coordinates.
+//   Owned: a separate top-level window with frmMDI as its owner (Qt parent), so it
+//   stays above the main window. Unowned: a top-level window without owner.
+// - The close box destroys the window (WA_DeleteOnClose on the frame); its next use
+//   creates it anew from its design. A window that must only hide on its close box
+//   overrides closeEvent itself. hide() keeps its state.
+// - destroy() deletes the window at once: never destroy a window from inside one of
+//   its own event handlers.
+// - Whatever the registry returns is the object the factory made, so windows expose
+//   their members to the core through the interfaces of window_api.h (dynamic_cast
+//   with as<>() / existingAs<>()).
+
+#include <QPointer>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+namespace sertavo {
+
+class App;
+
+enum class WindowId : int {
+    frmHard,       // board window
+    frmRegister,   // register window
+    frmDumpCDIO,   // control+DI+DO memory window
+    frmDumpC17,    // C1～C7 memory window
+    frmDumpDRC,    // DRC memory window
+    frmDumpSel,    // memory-window selector
+    frmHint,       // register hint window
+    frmDefault,    // default-settings window
+    frmKAIROZU,    // circuit-diagram window
+    frmNavigation, // tour window
+    frmNaviList,   // tour list
+    frmMemoryRead, // memory read window
+    frmVersion,    // version window and start-up splash
+    Count
+};
+
+const char* windowName(WindowId id);
+
+enum class WindowPlace {
+    MdiChild,
+    Owned,
+    Unowned,
+};
+
+class WindowRegistry {
+public:
+    using Factory = std::function<QWidget*(App&)>;
+
+    explicit WindowRegistry(App& app);
+    ~WindowRegistry();
+    WindowRegistry(const WindowRegistry&) = delete;
+    WindowRegistry& operator=(const WindowRegistry&) = delete;
+
+    // Registers (or replaces) the factory of a slot.
+    void add(WindowId id, WindowPlace place, Factory factory);
+    bool isRegistered(WindowId id) const;
+
+    // The window, created hidden when missing; nullptr when no factory is registered.
+    QWidget* window(WindowId id);
+    // The window when it exists; never creates it.
+    QWidget* existing(WindowId id) const;
+
+    template <class T> T* as(WindowId id) { return dynamic_cast<T*>(window(id)); }
+    template <class T> T* existingAs(WindowId id) const { return dynamic_cast<T*>(existing(id)); }
+
+    // What is moved, shown and hidden: the QMdiSubWindow of a child window, the
+    // window itself otherwise. nullptr when the window does not exist.
+    QWidget* frame(WindowId id) const;
+
+    bool isShown(WindowId id) const;
+    // Shows the window (created first when missing) without activating it.
+    void show(WindowId id);
+    void hide(WindowId id);
+    // Shows the window, brings it to the front and activates it.
+    void bringToFront(WindowId id);
+    // Moves the window, created first when missing; Top and Left in twips.
+    void move(WindowId id, int topTwips, int leftTwips);
+    // Redraws the window at once when it exists.
+    void repaintNow(WindowId id);
+    // Shows the window modal and returns when it is hidden or destroyed; a QDialog's
+    // exec() result, else 0.
+    int showModal(WindowId id);
+
+    // Deletes the window now; its next use creates it anew.
+    void destroy(WindowId id);
+    // The same from inside the window's own handlers: hides it and empties the slot at
+    // once, deletes the object once control is back in the event loop.
+    void release(WindowId id);
+    // Deletes every window (shutdown and teardown).
+    void destroyAll();
+
+private:
+    struct Slot {
+        WindowPlace place = WindowPlace::Unowned;
+        Factory factory;
+        QPointer<QWidget> widget;
+        QPointer<QWidget> frame;
+    };
+    Slot& slot(WindowId id) { return slots_[static_cast<size_t>(id)]; }
+    const Slot& slot(WindowId id) const { return slots_[static_cast<size_t>(id)]; }
+
+    App& app_;
+    std::array<Slot, static_cast<size_t>(WindowId::Count)> slots_{};
+};
+
+} // namespace sertavo

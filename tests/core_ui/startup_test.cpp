@@ -1,0 +1,288 @@
+// Start-up, the splash during it, and the restart, driven through the App with
+// stand-ins for the windows of the other subsystems.
+
+#include "core/frm_version.h"
+#include "core/startup.h"
+#include "shell_fixture.h"
+
+#include <QLabel>
+#include <QPointer>
+
+using namespace sertavo;
+using namespace sertavo::test;
+
+namespace {
+
+constexpr QChar kWideBlank(0x3000);
+
+bool registersAfterStartUp(const SimState& st, uint8_t bcrLow) {
+    static const uint8_t kName[] = {'T', 'Q', '2', '3', '0', ' '};
+    if (st.chipMem[addr::kSCR] != 0x05) return false;
+    for (int a = addr::kSCR + 1; a < addr::kBCR; ++a)
+        if (st.chipMem[a] != 0) return false;
+    if (st.chipMem[addr::kBCR] != bcrLow || st.chipMem[addr::kBCR + 1] != 0) return false;
+    for (int i = 0; i < 6; ++i)
+        if (st.chipMem[addr::kChipName + i] != kName[i]) return false;
+    return true;
+}
+
+} // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+private slots:
+    void recommendedSettings();
+    void noSettingsFile();
+    void withTheProgramsOwnWindows();
+    void progressTextsAndBar();
+    void splashStaysUpUntilStartUpIsDone();
+    void restartEndsSingleCycleAndComesBackInRun();
+};
+
+void StartupTest::recommendedSettings() {
+    ProgramFolder folder;
+    folder.writeIni();
+    auto app = makeApp(folder);
+    Calls calls;
+    installFakes(*app, calls);
+    runMain(*app);
+
+    WindowRegistry& w = app->windows();
+    const SimState& st = app->sim.st;
+    FrmMDI* mdi = app->existingMainWindow();
+    QVERIFY(mdi && mdi->isVisible());
+    QCOMPARE(mdi->windowTitle(), QStringLiteral("Sertavo"));
+    QVERIFY(mdi->windowState() & Qt::WindowMaximized);
+
+    // The beep creates the board window, then start-up sizes it.
+    QCOMPARE(calls.log.mid(0, 2), (QStringList{"create frmHard", "setFormWidth"}));
+    QVERIFY(w.isShown(WindowId::frmHard));
+    QCOMPARE(clientPos(*app, WindowId::frmHard), QPoint(0, 0));
+    QCOMPARE(w.frame(WindowId::frmHard)->parentWidget(), mdi->mdiArea()->viewport());
+
+    QVERIFY(w.isShown(WindowId::frmRegister));
+    QCOMPARE(w.frame(WindowId::frmRegister)->pos(), QPoint(453, 73)); // Left 6800, Top 1100
+    QCOMPARE(w.existing(WindowId::frmRegister)->parentWidget(), mdi);
+    QVERIFY(calls.registerRedraws > 0);
+
+    QCOMPARE(calls.log.filter("showDumpWindow"), QStringList{"showDumpWindow 0"});
+    QVERIFY(w.isShown(WindowId::frmDumpCDIO));
+    QCOMPARE(clientPos(*app, WindowId::frmDumpCDIO), QPoint(800, 0));
+    for (WindowId id : {WindowId::frmDumpC17, WindowId::frmDumpDRC}) {
+        QVERIFY(w.existing(id));
+        QVERIFY(!w.isShown(id));
+    }
+    QCOMPARE(clientPos(*app, WindowId::frmDumpC17), QPoint(700, 87));
+    QCOMPARE(clientPos(*app, WindowId::frmDumpDRC), QPoint(507, 667));
+    QVERIFY(w.isShown(WindowId::frmHint));
+    QCOMPARE(clientPos(*app, WindowId::frmHint), QPoint(840, 447));
+    QCOMPARE(app->mdiClientWnd(), mdi->mdiArea());
+
+    // The splash has gone, its bar full.
+    QVERIFY(!w.existing(WindowId::frmVersion));
+    QCOMPARE(app->progressStep(), 8);
+
+    QVERIFY(st.startupDone);
+    QCOMPARE(st.runMode, int16_t{kRun});
+    QVERIFY(mdi->timTick().isActive());
+    QCOMPARE(mdi->timTick().interval(), 20);
+
+    // Memory clear on, Full transfer.
+    for (int a = 0; a < addr::kAreasEnd; ++a)
+        QCOMPARE(st.chipMem[a], uint8_t{0});
+    QVERIFY(registersAfterStartUp(st, 0x13));
+    QCOMPARE(st.fullHalfBit, uint8_t{0x10});
+    QVERIFY(calls.refreshDumps >= 3); // the memory clear redrew the memory windows
+
+    // The first tick starts the continuous scan of SA 1 to 5.
+    mdi->timTick_Timer();
+    QVERIFY(st.scanContinuous);
+    QVERIFY(!st.scanOnce);
+    QCOMPARE(st.scanLastSA, int16_t{5});
+    const uint8_t ssr = st.chipMem[addr::kSSR];
+    QCOMPARE(ssr & 0x80, 0x80);
+    QVERIFY((ssr & 0x3F) >= 1 && (ssr & 0x3F) <= 5);
+}
+
+void StartupTest::noSettingsFile() {
+    ProgramFolder folder;
+    auto app = makeApp(folder);
+    Calls calls;
+    installFakes(*app, calls);
+    runMain(*app);
+
+    WindowRegistry& w = app->windows();
+    QVERIFY(app->existingMainWindow()->isVisible());
+    QVERIFY(w.isShown(WindowId::frmHard));
+    // Created, but nothing asks for them to be shown.
+    for (WindowId id : {WindowId::frmRegister, WindowId::frmDumpCDIO, WindowId::frmDumpC17,
+                        WindowId::frmDumpDRC, WindowId::frmHint}) {
+        QVERIFY2(w.existing(id), windowName(id));
+        QVERIFY2(!w.isShown(id), windowName(id));
+    }
+    QVERIFY(calls.log.filter("showDumpWindow").isEmpty());
+
+    // Memory clear off: the areas hold random bytes, the registers their start values.
+    const SimState& st = app->sim.st;
+    int zeros = 0;
+    for (int a = 0; a < addr::kAreasEnd; ++a)
+        zeros += st.chipMem[a] == 0;
+    QVERIFY(zeros < 40); // about 5.5 expected among 1408 random bytes
+    QVERIFY(registersAfterStartUp(st, 0x13));
+    QVERIFY(st.startupDone);
+    QVERIFY(!w.existing(WindowId::frmVersion));
+}
+
+void StartupTest::withTheProgramsOwnWindows() {
+    // Whatever the catalog holds today, start-up completes and scanning begins.
+    ProgramFolder folder;
+    folder.writeIni();
+    auto app = makeApp(folder);
+    runMain(*app);
+    QVERIFY(app->existingMainWindow()->isVisible());
+    QVERIFY(app->sim.st.startupDone);
+    QCOMPARE(app->sim.st.chipMem[addr::kSCR], uint8_t{5});
+    QVERIFY(!app->windows().existing(WindowId::frmVersion));
+    app->existingMainWindow()->timTick_Timer();
+    QVERIFY(app->sim.st.scanContinuous);
+}
+
+void StartupTest::progressTextsAndBar() {
+    ProgramFolder folder;
+    auto app = makeApp(folder);
+    struct Step {
+        const char* text;
+        int blanks;
+        int barWidth;
+    };
+    // Bar width: step eighths of the 301-pixel text label.
+    const Step steps[] = {
+        {"メインウィンドウロード中です。", 9, 38},
+        {"ハードウェアウィンドウロード中です。", 8, 75},
+        {"レジスタウィンドウロード中です。", 8, 113},
+        {"メモリウィンドウロード中です。", 9, 150},
+        {"メモリウィンドウロード中です。", 9, 188},
+        {"メモリウィンドウロード中です。", 9, 226},
+        {"メモリ処理中です。", 12, 263},
+        {"レジスタヒントウィンドウロード中です。", 7, 301},
+        {"ナビゲーションウィンドウ設定中です。", 8, 301}, // the ninth leaves the bar full
+    };
+    FrmVersion* v = app->versionWindow();
+    v->showWindow();
+    v->showProgressBar();
+    QCOMPARE(v->lblProcess(1)->width(), 0);
+    QVERIFY(v->lblProcess(0)->isVisible() && v->lblProcess(1)->isVisible());
+    for (const Step& s : steps) {
+        const QString msg = QString::fromUtf8(s.text);
+        app->showProgress(msg);
+        const QString expected = QString(s.blanks, kWideBlank) + msg;
+        QCOMPARE(v->lblProcess(0)->text(), expected);
+        QCOMPARE(v->lblProcess(1)->text(), expected);
+        QCOMPARE(v->lblProcess(1)->width(), s.barWidth);
+        QCOMPARE(v->lblProcess(0)->width(), 301);
+    }
+    QCOMPARE(app->progressStep(), 8);
+}
+
+void StartupTest::splashStaysUpUntilStartUpIsDone() {
+    ProgramFolder folder;
+    folder.writeIni();
+    auto app = makeApp(folder);
+    bool checked = false;
+    // The navigation index is read just before start-up is marked done.
+    app->hooks().loadNaviIndex = [&] {
+        checked = true;
+        FrmVersion* v = app->windows().existingAs<FrmVersion>(WindowId::frmVersion);
+        QVERIFY(v && v->isVisible());
+        QVERIFY(v->picProgress()->isVisible());
+        QCOMPARE(v->lblProcess(1)->width(), 301);
+        // Five seconds and more pass, and the learner clicks the splash: it stays.
+        for (int i = 0; i < 7; ++i)
+            v->timTimer_Timer();
+        QVERIFY(v->isVisible());
+        QTest::mouseClick(v, Qt::LeftButton, {}, QPoint(30, 30));
+        QVERIFY(v->isVisible());
+        QCOMPARE(v->timTimer().interval(), 500);
+        QVERIFY(v->timTimer().isActive());
+    };
+    runMain(*app);
+    QVERIFY(checked);
+    QVERIFY(!app->windows().existing(WindowId::frmVersion));
+}
+
+void StartupTest::restartEndsSingleCycleAndComesBackInRun() {
+    ProgramFolder folder;
+    folder.writeIni();
+    auto app = makeApp(folder);
+    Calls calls;
+    installFakes(*app, calls);
+    runMain(*app);
+    FrmMDI* mdi = app->existingMainWindow();
+    WindowRegistry& w = app->windows();
+    SimState& st = app->sim.st;
+
+    QPointer<QWidget> oldBoard = w.existing(WindowId::frmHard);
+    QPointer<QWidget> oldRegister = w.existing(WindowId::frmRegister);
+    QPointer<QWidget> oldDump = w.existing(WindowId::frmDumpC17);
+    QPointer<QWidget> hint = w.existing(WindowId::frmHint);
+    w.show(WindowId::frmDefault);
+    w.show(WindowId::frmKAIROZU);
+    mdi->lblRunMode_Click(kSlow);
+    // A single cycle over SA 1 to 3 is under way at SA 2.
+    st.scanOnce = true;
+    st.scanContinuous = false;
+    st.scanSA = 2;
+    st.scanLastSA = 3;
+    st.chipMem[addr::kSCR + 1] = 3;
+    st.chipMem[0x123] = 0xAA;
+
+    // Ticks that run while the board window is rebuilt do nothing.
+    int runModeAtLoad = -1;
+    bool startupDoneAtLoad = true;
+    const uint64_t stepsBefore = mdi->simulationSteps();
+    w.add(WindowId::frmHard, WindowPlace::MdiChild, [&](App& a) {
+        runModeAtLoad = a.sim.st.runMode;
+        startupDoneAtLoad = a.sim.st.startupDone;
+        QTest::qWait(80);
+        return new FakeBoard(calls);
+    });
+
+    restartSimulator(*app);
+
+    QCOMPARE(runModeAtLoad, int{kRestarting});
+    QVERIFY(!startupDoneAtLoad);
+    QCOMPARE(mdi->simulationSteps(), stepsBefore);
+
+    QVERIFY(oldBoard.isNull() && oldRegister.isNull() && oldDump.isNull());
+    QVERIFY(w.isShown(WindowId::frmHard));
+    QCOMPARE(clientPos(*app, WindowId::frmHard), QPoint(0, 0));
+    QVERIFY(w.isShown(WindowId::frmRegister));
+    QVERIFY(w.isShown(WindowId::frmDumpCDIO));
+    QVERIFY(!w.isShown(WindowId::frmDumpC17));
+    QCOMPARE(w.existing(WindowId::frmHint), hint.data()); // hidden and shown again, not rebuilt
+    QVERIFY(w.isShown(WindowId::frmHint));
+    QVERIFY(!w.isShown(WindowId::frmDefault));
+    QVERIFY(!w.isShown(WindowId::frmKAIROZU));
+
+    QVERIFY(st.startupDone);
+    QCOMPARE(st.runMode, int16_t{kRun});
+    QCOMPARE(mdi->timTick().interval(), 20);
+    QVERIFY(mdi->timTick().isActive());
+    QCOMPARE(mdi->shpTick()->width(), 51);
+    QCOMPARE(mdi->lblRunMode(0)->palette().color(QPalette::Window), QColor(255, 224, 192));
+    QCOMPARE(mdi->lblRunMode(2)->palette().color(QPalette::Window), QColor(255, 255, 192));
+
+    QVERIFY(!st.scanOnce && !st.scanContinuous);
+    QCOMPARE(st.scanSA, uint8_t{0});
+    QCOMPARE(st.chipMem[0x123], uint8_t{0});
+    QVERIFY(registersAfterStartUp(st, 0x13));
+
+    // Only the continuous scan of SA 1 to 5 comes back.
+    mdi->timTick_Timer();
+    QVERIFY(st.scanContinuous);
+    QVERIFY(!st.scanOnce);
+    QCOMPARE(st.scanLastSA, int16_t{5});
+}
+
+QTEST_MAIN(StartupTest)
+#include "startup_test.moc"
