@@ -1,1 +1,10 @@
 # Pictures and cursors drawn in code.
+target_sources(sertavo_ui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/art_canvas.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/board_images.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/board_parts_art.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/cable_art.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/design_art.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/light_art.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/switch_art.cpp
+)

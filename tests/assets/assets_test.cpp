@@ -1,3 +1,6 @@
+#include "assets/art_canvas.h"
+#include "assets/board_images.h"
+#include "assets/design_art.h"
 #include "assets/mouse_cursors.h"
 
 #include <QImage>
@@ -8,6 +11,21 @@ using namespace sertavo;
 
 namespace {
 
+constexpr Ils kLists[] = {Ils::Cable, Ils::Jumper, Ils::RESET, Ils::Count,   Ils::NOISE,
+                          Ils::DIP1,  Ils::DIP3,   Ils::DIP2,  Ils::RSW,     Ils::LED_G,
+                          Ils::LED_R, Ils::Int,    Ils::Motor, Ils::Triangle};
+
+constexpr DesignArt kArts[] = {
+    DesignArt::ChipTQ230,  DesignArt::ChipTQ210,  DesignArt::ChipTQ220,        DesignArt::UserCPU,
+    DesignArt::Connector,  DesignArt::Terminator, DesignArt::PulseTransformer, DesignArt::TRX,
+    DesignArt::Oscillator, DesignArt::CableRole,  DesignArt::Bridge,           DesignArt::FConn,
+    DesignArt::PWMBridge,  DesignArt::SDI,        DesignArt::SerialInt,        DesignArt::STB,
+    DesignArt::CW,         DesignArt::PWMDrive,   DesignArt::IntLamp};
+
+QImage image(Ils list, int n) {
+    return boardImage(list, n).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
 bool isBlank(const QImage& img) {
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x)
@@ -15,20 +33,73 @@ bool isBlank(const QImage& img) {
     return true;
 }
 
-// Writes every picture, enlarged, to the PNG named by SERTAVO_CONTACT_SHEET, so that
-// the drawings can be looked at as a whole.
-void writeContactSheet(const QString& path) {
-    constexpr int zoom = 3;
-    QImage sheet(800, 200, QImage::Format_ARGB32_Premultiplied);
-    sheet.fill(QColor(0, 128, 0));
-    QPainter p(&sheet);
-    int x = 10;
-    for (qreal dpr : {1.0, 2.0})
-        for (int image = 1; image <= 2; ++image) {
-            const QPixmap pm = mouseCursorPixmap(image, dpr);
-            p.drawPixmap(QRect(x, 10, 32 * zoom, 32 * zoom), pm);
-            x += 32 * zoom + 10;
+bool hasOpaqueMaskColour(const QImage& img) {
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixel(x, y) == art::kMaskColour) return true;
+    return false;
+}
+
+int brightness(const QImage& img, int x, int y) {
+    const QRgb c = img.pixel(x, y);
+    return qAlpha(c) == 0 ? 0 : qGray(c);
+}
+
+bool isReddish(QRgb c) {
+    return qAlpha(c) > 200 && qRed(c) > 180 && qGreen(c) < 140;
+}
+
+// Writes every picture to a PNG, three times enlarged, so that the drawings can be
+// looked at together. At a ratio of 1 the pixels are blown up as they are; at 3 the
+// sheet shows what a fine screen gets.
+void writeContactSheet(const QString& path, qreal dpr) {
+    constexpr int zoom = 3, maxWidth = 2700, gap = 12;
+    const QColor board(0, 128, 0), window(192, 192, 192);
+    struct Item {
+        QString label;
+        QPixmap pixmap;
+        QSize logical;
+        bool onWindow;
+    };
+    QList<Item> items;
+    for (int n = 1; n <= 2; ++n)
+        items.append(
+            {QStringLiteral("ilsMouse %1").arg(n), mouseCursorPixmap(n, dpr), {32, 32}, true});
+    const char* names[] = {"Cable", "Jumper", "RESET", "Count", "NOISE", "DIP1",  "DIP3",
+                           "DIP2",  "RSW",    "LED_G", "LED_R", "Int",   "Motor", "Triangle"};
+    for (int l = 0; l < int(std::size(kLists)); ++l)
+        for (int n = 1; n <= boardImageCount(kLists[l]); ++n)
+            items.append({QStringLiteral("%1 %2").arg(QLatin1String(names[l])).arg(n),
+                          boardImage(kLists[l], n, dpr), boardImageSize(kLists[l], n),
+                          kLists[l] == Ils::Cable || kLists[l] == Ils::NOISE});
+    for (DesignArt a : kArts)
+        items.append(
+            {QStringLiteral("art %1").arg(int(a)), designArt(a, {}, dpr), designArtSize(a),
+             a == DesignArt::Bridge || a == DesignArt::PWMBridge || a == DesignArt::CableRole});
+    // Lay the items out in rows, then paint.
+    QList<QRect> cells;
+    int x = gap, y = gap + 14, rowHeight = 0;
+    for (const Item& it : items) {
+        const QSize s = it.logical * zoom;
+        if (x + s.width() > maxWidth && x > gap) {
+            x = gap;
+            y += rowHeight + gap + 14;
+            rowHeight = 0;
         }
+        cells.append(QRect(QPoint(x, y), s));
+        x += s.width() + gap;
+        rowHeight = qMax(rowHeight, s.height());
+    }
+    QImage sheet(maxWidth, y + rowHeight + gap, QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(QColor(60, 60, 60));
+    QPainter p(&sheet);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    p.setPen(Qt::white);
+    for (int i = 0; i < items.size(); ++i) {
+        p.fillRect(cells[i], items[i].onWindow ? window : board);
+        p.drawPixmap(cells[i], items[i].pixmap);
+        p.drawText(cells[i].topLeft() + QPoint(0, -3), items[i].label);
+    }
     p.end();
     sheet.save(path);
 }
@@ -40,6 +111,17 @@ class AssetsTest : public QObject {
 private slots:
     void cursorPictures();
     void cursors();
+    void maskColourIsTransparent();
+    void everyImageExists();
+    void imagesOfAListDiffer();
+    void darkLedIsShared();
+    void devicePixelRatio();
+    void jumperCapPosition();
+    void dipLeversFollowTheValue();
+    void rotarySwitchPoints();
+    void interruptArrows();
+    void triangleStrip();
+    void designPictures();
     void contactSheet();
 };
 
@@ -70,10 +152,185 @@ void AssetsTest::cursors() {
     QVERIFY(click.pixmap().toImage() != dbl.pixmap().toImage());
 }
 
+void AssetsTest::maskColourIsTransparent() {
+    const QImage img = art::paintPicture(QSize(4, 2), 1.0, [](QPainter& p) {
+                           p.fillRect(0, 0, 2, 2, QColor(192, 192, 192));
+                           p.fillRect(2, 0, 2, 2, QColor(193, 192, 192));
+                       }).toImage();
+    QCOMPARE(qAlpha(img.pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(img.pixel(1, 1)), 0);
+    QCOMPARE(qAlpha(img.pixel(2, 0)), 255);
+    // The cable end is drawn on nothing: its corners show what lies beneath.
+    QCOMPARE(qAlpha(image(Ils::Cable, 1).pixel(71, 119)), 0);
+}
+
+void AssetsTest::everyImageExists() {
+    for (Ils list : kLists) {
+        QVERIFY(boardImageCount(list) > 0);
+        QVERIFY(boardImage(list, 0).isNull());
+        QVERIFY(boardImage(list, boardImageCount(list) + 1).isNull());
+        for (int n = 1; n <= boardImageCount(list); ++n) {
+            const QImage img = image(list, n);
+            QCOMPARE(img.size(), boardImageSize(list, n));
+            // The last direction strip is the empty one.
+            const bool empty = list == Ils::Triangle && n == 9;
+            QVERIFY2(isBlank(img) == empty,
+                     qPrintable(QStringLiteral("list %1 image %2").arg(int(list)).arg(n)));
+            QVERIFY(!hasOpaqueMaskColour(img));
+        }
+    }
+    QCOMPARE(boardImageSize(Ils::Count, 2), QSize(17, 30));
+    QCOMPARE(boardImageSize(Ils::Count, 3), QSize(30, 17));
+    QCOMPARE(boardImageSize(Ils::DIP1, 4), QSize(31, 11));
+    QCOMPARE(boardImageSize(Ils::Motor, 3), QSize(300, 101));
+    QCOMPARE(boardImageSize(Ils::Motor, 4), QSize(300, 100));
+    QVERIFY(boardImage(Picture{Ils::Design, 1}).isNull());
+    QCOMPARE(boardImageCount(Ils::Design), 0);
+}
+
+void AssetsTest::imagesOfAListDiffer() {
+    // Plugged and unplugged, pressed and released, on and off, every rotary position and
+    // every motor frame: each image of a list shows something else.
+    for (Ils list : kLists)
+        for (int a = 1; a <= boardImageCount(list); ++a)
+            for (int b = a + 1; b <= boardImageCount(list); ++b)
+                QVERIFY2(image(list, a) != image(list, b),
+                         qPrintable(QStringLiteral("list %1: %2 and %3 look alike")
+                                        .arg(int(list))
+                                        .arg(a)
+                                        .arg(b)));
+}
+
+void AssetsTest::darkLedIsShared() {
+    QCOMPARE(image(Ils::LED_R, 1), image(Ils::LED_G, 1));
+    QVERIFY(image(Ils::LED_R, 2) != image(Ils::LED_G, 2));
+    QVERIFY(qGreen(image(Ils::LED_G, 2).pixel(8, 9)) > 150);
+    QVERIFY(isReddish(image(Ils::LED_R, 2).pixel(8, 9)));
+}
+
+void AssetsTest::devicePixelRatio() {
+    for (Ils list : kLists) {
+        const QPixmap pm = boardImage(list, 1, 2.0);
+        QCOMPARE(pm.devicePixelRatio(), 2.0);
+        QCOMPARE(pm.size(), boardImageSize(list, 1) * 2);
+        QCOMPARE(pm.deviceIndependentSize().toSize(), boardImageSize(list, 1));
+    }
+    const QPixmap art = designArt(DesignArt::ChipTQ210, {}, 2.0);
+    QCOMPARE(art.size(), QSize(126, 126));
+    QCOMPARE(art.devicePixelRatio(), 2.0);
+}
+
+void AssetsTest::jumperCapPosition() {
+    // The gold pin left bare shows which pair the cap covers.
+    auto bareGold = [](const QImage& img, int y) {
+        const QRgb c = img.pixel(4, y);
+        return qRed(c) > 150 && qBlue(c) < 120;
+    };
+    const QImage full = image(Ils::Jumper, 1), half = image(Ils::Jumper, 2);
+    QVERIFY(bareGold(full, 17) && !bareGold(full, 3));
+    QVERIFY(bareGold(half, 3) && !bareGold(half, 17));
+}
+
+void AssetsTest::dipLeversFollowTheValue() {
+    // The white lever sits at the top of its slot when its digit is 1; the left lever is
+    // the highest digit. Lying switches have the "up" end on the right.
+    struct Case {
+        Ils list;
+        int image;
+        QList<int> leverX;
+        QList<bool> up;
+    };
+    const Case cases[] = {
+        {Ils::DIP1, 1, {5}, {false}},
+        {Ils::DIP1, 2, {5}, {true}},
+        {Ils::DIP3, 1, {4, 12, 20}, {false, false, false}},
+        {Ils::DIP3, 2, {4, 12, 20}, {false, false, true}},
+        {Ils::DIP3, 5, {4, 12, 20}, {true, false, false}},
+        {Ils::DIP3, 7, {4, 12, 20}, {true, true, false}},
+        {Ils::DIP2, 3, {5, 12}, {true, false}},
+        {Ils::DIP2, 4, {5, 12}, {true, true}},
+    };
+    for (const Case& c : cases) {
+        const QImage img = image(c.list, c.image);
+        for (int i = 0; i < c.leverX.size(); ++i) {
+            const bool top = brightness(img, c.leverX[i], 6) > 200;
+            const bool bottom = brightness(img, c.leverX[i], 24) > 200;
+            QCOMPARE(top, c.up[i]);
+            QCOMPARE(bottom, !c.up[i]);
+        }
+    }
+    const QImage off = image(Ils::DIP1, 3), on = image(Ils::DIP1, 4);
+    QVERIFY(brightness(off, 6, 5) > 200 && brightness(off, 24, 5) < 100);
+    QVERIFY(brightness(on, 24, 5) > 200 && brightness(on, 6, 5) < 100);
+}
+
+void AssetsTest::rotarySwitchPoints() {
+    // The arrow is dark on a light rotor: 0 points down, 4 left, 8 up, C right.
+    struct Case {
+        int digit;
+        QPoint tip;
+        QPoint tail;
+    };
+    const Case cases[] = {{0, {13, 19}, {13, 7}},
+                          {4, {7, 13}, {19, 13}},
+                          {8, {13, 7}, {13, 19}},
+                          {12, {19, 13}, {7, 13}}};
+    for (const Case& c : cases) {
+        const QImage img = image(Ils::RSW, c.digit + 1);
+        QVERIFY2(brightness(img, c.tip.x(), c.tip.y()) < 80, qPrintable(QString::number(c.digit)));
+        QVERIFY2(brightness(img, c.tail.x() + (c.tail.x() == 13 ? 4 : 0),
+                            c.tail.y() + (c.tail.y() == 13 ? 4 : 0)) > 150,
+                 qPrintable(QString::number(c.digit)));
+    }
+}
+
+void AssetsTest::interruptArrows() {
+    // Image 1: no arrow; 2: INT0 (lower); 3: INT1 (upper); 4: both.
+    const int upperY = 17, lowerY = 33, x = 18;
+    const bool expected[4][2] = {{false, false}, {false, true}, {true, false}, {true, true}};
+    for (int n = 1; n <= 4; ++n) {
+        const QImage img = image(Ils::Int, n);
+        QCOMPARE(isReddish(img.pixel(x, upperY)), expected[n - 1][0]);
+        QCOMPARE(isReddish(img.pixel(x, lowerY)), expected[n - 1][1]);
+    }
+    QCOMPARE(designArt(DesignArt::IntLamp).toImage(), boardImage(Ils::Int, 4).toImage());
+}
+
+void AssetsTest::triangleStrip() {
+    // Which of the four 24-pixel places show a triangle, left to right.
+    const char* filled[9] = {"...X", "..XX", ".XXX", "XXXX", "XXXX",
+                             "XXX.", "XX..", "X...", "...."};
+    for (int n = 1; n <= 9; ++n) {
+        const QImage img = image(Ils::Triangle, n);
+        for (int k = 0; k < 4; ++k)
+            QCOMPARE(qAlpha(img.pixel(24 * k + 12, 21)) > 0, filled[n - 1][k] == 'X');
+    }
+    // Rising to the right in 1-4, falling in 5-8: the tall side of a place is on the right
+    // or on the left.
+    const QImage rising = image(Ils::Triangle, 4), falling = image(Ils::Triangle, 5);
+    QVERIFY(qAlpha(rising.pixel(24 * 3 + 20, 5)) > 0 && qAlpha(rising.pixel(24 * 3 + 4, 5)) == 0);
+    QVERIFY(qAlpha(falling.pixel(4, 5)) > 0 && qAlpha(falling.pixel(20, 5)) == 0);
+}
+
+void AssetsTest::designPictures() {
+    for (DesignArt a : kArts) {
+        const QImage img = designArt(a).toImage();
+        QCOMPARE(img.size(), designArtSize(a));
+        QVERIFY(!isBlank(img));
+        QVERIFY(!hasOpaqueMaskColour(img.convertToFormat(QImage::Format_ARGB32)));
+    }
+    // The serial arrow comes in two sizes on the boards.
+    QCOMPARE(designArt(DesignArt::SerialInt, QSize(73, 21)).size(), QSize(73, 21));
+    QVERIFY(designArt(DesignArt::ChipTQ230).toImage() != designArt(DesignArt::UserCPU).toImage());
+}
+
 void AssetsTest::contactSheet() {
     const QString path = qEnvironmentVariable("SERTAVO_CONTACT_SHEET");
     if (path.isEmpty()) QSKIP("set SERTAVO_CONTACT_SHEET to a PNG path to draw the sheet");
-    writeContactSheet(path);
+    writeContactSheet(path, 1.0);
+    QString fine = path;
+    fine.replace(QStringLiteral(".png"), QStringLiteral("-hidpi.png"));
+    writeContactSheet(fine, 3.0);
 }
 
 QTEST_MAIN(AssetsTest)
