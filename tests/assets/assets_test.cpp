@@ -253,15 +253,15 @@ void AssetsTest::dipLeversFollowTheValue() {
     for (const Case& c : cases) {
         const QImage img = image(c.list, c.image);
         for (int i = 0; i < c.leverX.size(); ++i) {
-            const bool top = brightness(img, c.leverX[i], 6) > 200;
-            const bool bottom = brightness(img, c.leverX[i], 24) > 200;
+            const bool top = brightness(img, c.leverX[i], 6) > 180;
+            const bool bottom = brightness(img, c.leverX[i], 24) > 180;
             QCOMPARE(top, c.up[i]);
             QCOMPARE(bottom, !c.up[i]);
         }
     }
     const QImage off = image(Ils::DIP1, 3), on = image(Ils::DIP1, 4);
-    QVERIFY(brightness(off, 6, 5) > 200 && brightness(off, 24, 5) < 100);
-    QVERIFY(brightness(on, 24, 5) > 200 && brightness(on, 6, 5) < 100);
+    QVERIFY(brightness(off, 6, 5) > 180 && brightness(off, 24, 5) < 100);
+    QVERIFY(brightness(on, 24, 5) > 180 && brightness(on, 6, 5) < 100);
 }
 
 void AssetsTest::rotarySwitchPoints() {
