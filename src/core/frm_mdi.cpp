@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace sertavo {
 
@@ -49,6 +50,16 @@ ClickLabel* makeLabel(QWidget* parent, const char* name, const QString& caption,
     l->setFont(layoutFont(kFontPGothic, 9));
     setBackground(l, background);
     return l;
+}
+
+// A window's size with its frame. Before the window is first shown the frame is
+// known only as far as the window system tells it ahead (offscreen: exactly; X11:
+// from the second showing on).
+QSize outerSize(QWidget* w) {
+    if (w->isVisible()) return w->frameGeometry().size();
+    w->winId();
+    const QMargins m = w->windowHandle() ? w->windowHandle()->frameMargins() : QMargins();
+    return w->size().grownBy(m);
 }
 
 } // namespace
@@ -298,9 +309,8 @@ void FrmMDI::lblNagigator_DblClick() {
     w.hide(WindowId::frmDumpSel);
     QWidget* list = w.window(WindowId::frmNaviList);
     if (!list) return;
-    QWidget* frame = w.frame(WindowId::frmNaviList);
     const QRect screenRect = (screen() ? screen() : QGuiApplication::primaryScreen())->geometry();
-    const QSize size = frame->frameGeometry().size();
+    const QSize size = outerSize(w.frame(WindowId::frmNaviList));
     w.move(WindowId::frmNaviList, pxToTwips(screenRect.height() - size.height()) - 500,
            pxToTwips(screenRect.width() - size.width()) - 50);
     w.showModal(WindowId::frmNaviList);

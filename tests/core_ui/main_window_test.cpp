@@ -1,0 +1,366 @@
+// The main window as the learner meets it: the tool bar, the run modes and the tick
+// mark, the tool-bar actions and the exit question.
+
+#include "assets/mouse_cursors.h"
+#include "core/frm_version.h"
+#include "core/startup.h"
+#include "core/twips.h"
+#include "shell_fixture.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+
+using namespace sertavo;
+using namespace sertavo::test;
+
+namespace {
+
+const QColor kSelected(255, 224, 192);
+const QColor kUnselected(255, 255, 192);
+
+QColor background(const QWidget* w) {
+    return w->palette().color(QPalette::Window);
+}
+
+// The real double-click: press, release, double-click, release.
+void doubleClick(QWidget* w) {
+    const QPoint p = w->rect().center();
+    QTest::mousePress(w, Qt::LeftButton, {}, p);
+    QTest::mouseRelease(w, Qt::LeftButton, {}, p);
+    QTest::mouseDClick(w, Qt::LeftButton, {}, p);
+    QTest::mouseRelease(w, Qt::LeftButton, {}, p);
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void toolBarLayout();
+    void startsInRun();
+    void tickMarkPositions();
+    void stopAndSlow();
+    void oneTimeStepsOncePerClick();
+    void toolBarActions();
+    void navigatorDoubleClick();
+    void exitQuestion();
+
+private:
+    std::unique_ptr<ProgramFolder> folder_;
+    std::unique_ptr<App> app_;
+    Calls calls_;
+    FrmMDI* mdi_ = nullptr;
+};
+
+void MainWindowTest::init() {
+    folder_ = std::make_unique<ProgramFolder>();
+    folder_->writeIni();
+    app_ = makeApp(*folder_);
+    calls_ = {};
+    installFakes(*app_, calls_);
+    runMain(*app_);
+    mdi_ = app_->existingMainWindow();
+}
+
+void MainWindowTest::cleanup() {
+    app_.reset();
+    folder_.reset();
+}
+
+void MainWindowTest::toolBarLayout() {
+    QCOMPARE(mdi_->toolBox()->height(), 15);
+    QCOMPARE(mdi_->toolBox()->width(), mdi_->width());
+    QCOMPARE(background(mdi_->toolBox()), QColor(64, 64, 64));
+    QCOMPARE(mdi_->mdiArea()->background().color(), QColor(Qt::black));
+
+    struct Label {
+        QLabel* label;
+        const char* caption;
+        int left, width;
+        QColor color;
+        int cursor; // 0 default, 1 click, 2 double-click
+    };
+    const Label labels[] = {
+        {mdi_->lblSimulationTick(), "Simurator Mode", 0, 153, kUnselected, 0},
+        {mdi_->lblRunMode(0), " RUN ", 161, 57, kSelected, 1},
+        {mdi_->lblRunMode(1), "STOP", 218, 57, kUnselected, 1},
+        {mdi_->lblRunMode(2), "SLOW", 275, 57, kUnselected, 1},
+        {mdi_->lblRunMode(3), "1-Time", 332, 57, kUnselected, 1},
+        {mdi_->lblMemoryWindow(), "Memory Window", 394, 104, kUnselected, 1},
+        {mdi_->lblRegisterWindow(), "Register Window", 502, 109, kUnselected, 1},
+        {mdi_->lblRegisterHint(), "Register Hint", 616, 79, kUnselected, 1},
+        {mdi_->lblVersion(), "Version", 698, 79, QColor(233, 255, 246), 1},
+        {mdi_->lblDefault(), "Simurator Default Set", 780, 135, kUnselected, 1},
+        {mdi_->lblNagigator(), "Navigator", 919, 79, QColor(255, 192, 192), 2},
+    };
+    const QImage click = clickCursor().pixmap().toImage();
+    const QImage dblClick = dblClickCursor().pixmap().toImage();
+    for (const Label& l : labels) {
+        const QByteArray name = l.caption;
+        QVERIFY2(l.label, name);
+        QCOMPARE(l.label->text(), QString::fromLatin1(l.caption));
+        QCOMPARE(l.label->geometry(), QRect(l.left, 0, l.width, 15));
+        QCOMPARE(background(l.label), l.color);
+        QCOMPARE(l.label->frameShape(), QFrame::Box);
+        QVERIFY2(l.label->alignment() & Qt::AlignHCenter, name);
+        if (l.cursor == 0) {
+            QVERIFY2(!l.label->testAttribute(Qt::WA_SetCursor), name);
+        } else {
+            QCOMPARE(l.label->cursor().shape(), Qt::BitmapCursor);
+            QCOMPARE(l.label->cursor().pixmap().toImage(), l.cursor == 1 ? click : dblClick);
+            QCOMPARE(l.label->cursor().hotSpot(), QPoint(0, 0));
+        }
+    }
+    QCOMPARE(background(mdi_->shpTick()), QColor(255, 192, 192));
+    QVERIFY(mdi_->shpTick()->testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+void MainWindowTest::startsInRun() {
+    // Nothing clicked: RUN, 67 steps a tick every 20 ms.
+    QCOMPARE(app_->sim.st.runMode, int16_t{kRun});
+    QCOMPARE(mdi_->timTick().interval(), 20);
+    QVERIFY(mdi_->timTick().isActive());
+    QCOMPARE(mdi_->shpTick()->width(), 51);
+    const uint64_t before = mdi_->simulationSteps();
+    QTRY_VERIFY(mdi_->simulationSteps() >= before + 3 * 67);
+    QCOMPARE((mdi_->simulationSteps() - before) % 67, uint64_t{0});
+}
+
+void MainWindowTest::tickMarkPositions() {
+    // A main window of its own, its mark at the design position; no event is processed
+    // below, so only the ticks called here move the mark.
+    App app(folder_->path());
+    FrmMDI* mdi_ = app.mainWindow();
+    QCOMPARE(mdi_->shpTick()->geometry(), QRect(2, 1, 51, 13));
+    // RUN: 2, 53, 104, then 0, 51, 102 over and over.
+    QList<int> seen;
+    for (int i = 0; i < 7; ++i) {
+        seen << mdi_->shpTick()->x();
+        mdi_->timTick_Timer();
+    }
+    QCOMPARE(seen, (QList<int>{2, 53, 104, 0, 51, 102, 0}));
+    mdi_->timTick_Timer(); // from 51 to 102
+    QCOMPARE(mdi_->shpTick()->x(), 102);
+
+    // SLOW keeps the Left and goes on in steps of 9, then 0, 9, ... 144 (17 positions).
+    QTest::mouseClick(mdi_->lblRunMode(2), Qt::LeftButton);
+    QCOMPARE(mdi_->shpTick()->geometry(), QRect(102, 1, 9, 13));
+    seen.clear();
+    for (int i = 0; i < 5; ++i) {
+        mdi_->timTick_Timer();
+        seen << mdi_->shpTick()->x();
+    }
+    QCOMPARE(seen, (QList<int>{111, 120, 129, 138, 0}));
+    seen.clear();
+    for (int i = 0; i < 17; ++i) {
+        mdi_->timTick_Timer();
+        seen << mdi_->shpTick()->x();
+    }
+    QCOMPARE(seen.first(), 9);
+    QCOMPARE(seen.at(15), 144);
+    QCOMPARE(seen.last(), 0);
+}
+
+void MainWindowTest::stopAndSlow() {
+    // STOP: no steps, the mark stays, 9 px wide; ticks refresh nothing either.
+    QTest::mouseClick(mdi_->lblRunMode(1), Qt::LeftButton);
+    QCOMPARE(app_->sim.st.runMode, int16_t{kStop});
+    QVERIFY(!mdi_->timTick().isActive());
+    QCOMPARE(background(mdi_->lblRunMode(1)), kSelected);
+    QCOMPARE(background(mdi_->lblRunMode(0)), kUnselected);
+    const QRect mark = mdi_->shpTick()->geometry();
+    QCOMPARE(mark.width(), 9);
+    const uint64_t steps = mdi_->simulationSteps();
+    const int refreshes = calls_.refreshDumps;
+    QTest::qWait(60);
+    QCOMPARE(mdi_->simulationSteps(), steps);
+    QCOMPARE(calls_.refreshDumps, refreshes);
+    QCOMPARE(mdi_->shpTick()->geometry(), mark);
+
+    // SLOW: one step a tick, every 300 ms.
+    QTest::mouseClick(mdi_->lblRunMode(2), Qt::LeftButton);
+    QCOMPARE(app_->sim.st.runMode, int16_t{kSlow});
+    QCOMPARE(mdi_->timTick().interval(), 300);
+    QVERIFY(mdi_->timTick().isActive());
+    QTRY_COMPARE_WITH_TIMEOUT(mdi_->simulationSteps(), steps + 1, 1000);
+
+    // Back to RUN: 20 ms, 51 px, from the mark's current Left.
+    const int left = mdi_->shpTick()->x();
+    QTest::mouseClick(mdi_->lblRunMode(0), Qt::LeftButton);
+    QCOMPARE(mdi_->timTick().interval(), 20);
+    QCOMPARE(mdi_->shpTick()->geometry(), QRect(left, 1, 51, 13));
+}
+
+void MainWindowTest::oneTimeStepsOncePerClick() {
+    const int beeps = app_->beep().count();
+    QTest::mouseClick(mdi_->lblRunMode(3), Qt::LeftButton);
+    QCOMPARE(app_->sim.st.runMode, int16_t{kOneTime});
+    QVERIFY(!mdi_->timTick().isActive());
+    QCOMPARE(app_->beep().count(), beeps + 1);
+    uint64_t steps = mdi_->simulationSteps();
+    int left = mdi_->shpTick()->x();
+    int refreshes = calls_.refreshDumps;
+
+    // Each click: the release refreshes, then the click beeps, steps, moves, refreshes.
+    for (int i = 1; i <= 3; ++i) {
+        QTest::mouseClick(mdi_->lblRunMode(3), Qt::LeftButton);
+        QCOMPARE(mdi_->simulationSteps(), steps + i);
+        QCOMPARE(app_->beep().count(), beeps + 1 + i);
+        QCOMPARE(calls_.refreshDumps, refreshes + 3 * 2 * i); // three memory windows
+        left = left + 9 > 144 ? 0 : left + 9;
+        QCOMPARE(mdi_->shpTick()->x(), left);
+    }
+    steps = mdi_->simulationSteps();
+    refreshes = calls_.refreshDumps;
+
+    // A double-click is one step; both releases refresh.
+    doubleClick(mdi_->lblRunMode(3));
+    QCOMPARE(mdi_->simulationSteps(), steps + 1);
+    QCOMPARE(calls_.refreshDumps, refreshes + 3 * 3);
+
+    // Any button released over any run-mode label refreshes once more, without a step.
+    refreshes = calls_.refreshDumps;
+    QTest::mouseClick(mdi_->lblRunMode(1), Qt::RightButton);
+    QCOMPARE(calls_.refreshDumps, refreshes + 3);
+    QCOMPARE(mdi_->simulationSteps(), steps + 1);
+    QCOMPARE(app_->sim.st.runMode, int16_t{kOneTime});
+
+    // Outside 1-Time a release does nothing of itself.
+    mdi_->lblRunMode_Click(kStop);
+    refreshes = calls_.refreshDumps;
+    QTest::mouseClick(mdi_->lblRunMode(2), Qt::RightButton);
+    QCOMPARE(calls_.refreshDumps, refreshes);
+}
+
+void MainWindowTest::toolBarActions() {
+    WindowRegistry& w = app_->windows();
+
+    // "Memory Window" shows the selector just below the tool bar, again and again.
+    for (int i = 0; i < 2; ++i) {
+        QTest::mouseClick(mdi_->lblMemoryWindow(), Qt::LeftButton);
+        QVERIFY(w.isShown(WindowId::frmDumpSel));
+        QCOMPARE(clientPos(*app_, WindowId::frmDumpSel), QPoint(334, 0)); // 5910 - 900 twips
+    }
+    // Every other action hides it first.
+    QTest::mouseClick(mdi_->lblRunMode(0), Qt::LeftButton);
+    QVERIFY(!w.isShown(WindowId::frmDumpSel));
+
+    w.hide(WindowId::frmRegister);
+    QTest::mouseClick(mdi_->lblMemoryWindow(), Qt::LeftButton);
+    QTest::mouseClick(mdi_->lblRegisterWindow(), Qt::LeftButton);
+    QVERIFY(!w.isShown(WindowId::frmDumpSel));
+    QVERIFY(w.isShown(WindowId::frmRegister));
+
+    w.hide(WindowId::frmHint);
+    QTest::mouseClick(mdi_->lblRegisterHint(), Qt::LeftButton);
+    QVERIFY(w.isShown(WindowId::frmHint));
+    QCOMPARE(mdi_->mdiArea()->activeSubWindow(), w.frame(WindowId::frmHint));
+    // Shown already: the click activates it.
+    mdi_->mdiArea()->setActiveSubWindow(
+        qobject_cast<QMdiSubWindow*>(w.frame(WindowId::frmDumpCDIO)));
+    QTest::mouseClick(mdi_->lblRegisterHint(), Qt::LeftButton);
+    QCOMPARE(mdi_->mdiArea()->activeSubWindow(), w.frame(WindowId::frmHint));
+
+    QTest::mouseClick(mdi_->lblDefault(), Qt::LeftButton);
+    QVERIFY(w.isShown(WindowId::frmDefault));
+    QCOMPARE(w.frame(WindowId::frmDefault)->pos(), QPoint(313, 267)); // Left 4700, Top 4000
+
+    QTest::mouseClick(mdi_->lblVersion(), Qt::LeftButton);
+    auto* v = w.existingAs<FrmVersion>(WindowId::frmVersion);
+    QVERIFY(v && v->isVisible());
+    QVERIFY(!v->picProgress()->isVisible());
+    QVERIFY(v->parentWidget() == nullptr);
+    QVERIFY(v->windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+void MainWindowTest::navigatorDoubleClick() {
+    WindowRegistry& w = app_->windows();
+    QTest::mouseClick(mdi_->lblMemoryWindow(), Qt::LeftButton);
+
+    // A single click does nothing.
+    QTest::mouseClick(mdi_->lblNagigator(), Qt::LeftButton);
+    QVERIFY(!w.existing(WindowId::frmNaviList));
+    QVERIFY(w.isShown(WindowId::frmDumpSel));
+
+    // Nor does a double-click while the version window is up, selector untouched.
+    QTest::mouseClick(mdi_->lblVersion(), Qt::LeftButton);
+    QTest::mouseClick(mdi_->lblMemoryWindow(), Qt::LeftButton);
+    doubleClick(mdi_->lblNagigator());
+    QVERIFY(!w.existing(WindowId::frmNaviList));
+    QVERIFY(w.isShown(WindowId::frmDumpSel));
+    w.existingAs<FrmVersion>(WindowId::frmVersion)->hideVersion();
+
+    // Otherwise the tour list opens modal at the screen's bottom right, and ticks go on.
+    QRect placed;
+    uint64_t stepsWhileOpen = 0;
+    onNextModal([&](QWidget* m) {
+        placed = m->frameGeometry();
+        const uint64_t s = mdi_->simulationSteps();
+        QTest::qWait(80);
+        stepsWhileOpen = mdi_->simulationSteps() - s;
+        m->hide();
+    });
+    doubleClick(mdi_->lblNagigator());
+    QVERIFY(!w.isShown(WindowId::frmDumpSel));
+    const QRect screen = mdi_->screen()->geometry();
+    QCOMPARE(placed.bottom() + 1, screen.height() - twipsToPx(500));
+    QCOMPARE(placed.right() + 1, screen.width() - twipsToPx(50));
+    QVERIFY(stepsWhileOpen > 0);
+}
+
+void MainWindowTest::exitQuestion() {
+    QString text, title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    bool okIsDefault = false;
+    uint64_t stepsWhileAsking = 0;
+    auto answer = [&](QMessageBox::StandardButton button) {
+        onNextModal([&, button](QWidget* m) {
+            auto* box = qobject_cast<QMessageBox*>(m);
+            QVERIFY(box);
+            text = box->text();
+            title = box->windowTitle();
+            icon = box->icon();
+            okIsDefault = box->defaultButton() == box->button(QMessageBox::Ok);
+            const uint64_t s = mdi_->simulationSteps();
+            QTest::qWait(80);
+            stepsWhileAsking = mdi_->simulationSteps() - s;
+            box->button(button)->click();
+        });
+    };
+
+    answer(QMessageBox::Cancel);
+    mdi_->close();
+    QCOMPARE(text, QStringLiteral("アプリケーションを終了します。よろしいですか？"));
+    QCOMPARE(title, QStringLiteral("SERTAVO終了確認"));
+    QCOMPARE(icon, QMessageBox::Question);
+    QVERIFY(okIsDefault);
+    QVERIFY(stepsWhileAsking > 0);
+    QVERIFY(mdi_->isVisible());
+    QVERIFY(!app_->ended());
+    QVERIFY(mdi_->timTick().isActive());
+
+    // Escape is Cancel too.
+    onNextModal([](QWidget* m) { QTest::keyClick(m, Qt::Key_Escape); });
+    mdi_->close();
+    QVERIFY(mdi_->isVisible());
+    QVERIFY(!app_->ended());
+
+    bool quitCalled = false;
+    app_->quit = [&] { quitCalled = true; };
+    QPointer<FrmMDI> mdi = mdi_;
+    answer(QMessageBox::Ok);
+    mdi_->close();
+    QVERIFY(app_->ended());
+    QVERIFY(quitCalled);
+    for (int i = 0; i < int(WindowId::Count); ++i)
+        QVERIFY2(!app_->windows().existing(WindowId(i)), windowName(WindowId(i)));
+    QTRY_VERIFY(mdi.isNull());
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
