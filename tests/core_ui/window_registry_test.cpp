@@ -1,0 +1,166 @@
+// The window registry: how windows of the other subsystems are created, placed,
+// closed and rebuilt, and what the core's calls do while a window is missing.
+
+#include "shell_fixture.h"
+
+#include <QPointer>
+
+using namespace sertavo;
+using namespace sertavo::test;
+
+namespace {
+
+class CountingBoard final : public QWidget, public BoardWindowApi {
+public:
+    explicit CountingBoard(int& widthCalls) : widthCalls_(widthCalls) {}
+    void setFormWidth() override { ++widthCalls_; }
+
+private:
+    int& widthCalls_;
+};
+
+class OwnSubWindow final : public QMdiSubWindow {};
+
+} // namespace
+
+class WindowRegistryTest : public QObject {
+    Q_OBJECT
+private slots:
+    void emptySlotsDoNothing();
+    void childWindowLifecycle();
+    void ownFrameIsUsedAsIs();
+    void separateWindows();
+    void modalWindowThatIsNoDialog();
+};
+
+void WindowRegistryTest::emptySlotsDoNothing() {
+    ProgramFolder folder;
+    App app(folder.path());
+    WindowRegistry& w = app.windows();
+    for (WindowId id :
+         {WindowId::frmHard, WindowId::frmRegister, WindowId::frmDumpSel, WindowId::frmNaviList}) {
+        if (w.isRegistered(id)) continue; // a later part of the program supplies it
+        QVERIFY(!w.window(id));
+        w.show(id);
+        w.hide(id);
+        w.move(id, 100, 100);
+        w.bringToFront(id);
+        QCOMPARE(w.showModal(id), 0);
+        QVERIFY(!w.isShown(id));
+    }
+    app.setFormWidth();
+    app.showDumpWindow(0);
+    app.refreshAllDumps();
+    app.showRegisterValues();
+    app.loadNaviIndex();
+}
+
+void WindowRegistryTest::childWindowLifecycle() {
+    ProgramFolder folder;
+    App app(folder.path());
+    WindowRegistry& w = app.windows();
+    int created = 0;
+    int widthCalls = 0;
+    w.add(WindowId::frmHard, WindowPlace::MdiChild, [&](App&) {
+        ++created;
+        auto* b = new CountingBoard(widthCalls);
+        b->setWindowTitle(QStringLiteral("HardWare"));
+        return b;
+    });
+
+    // Reaching the window creates it hidden, in the main window's client area, which
+    // is created first.
+    QVERIFY(!app.existingMainWindow());
+    app.setFormWidth();
+    QCOMPARE(created, 1);
+    QCOMPARE(widthCalls, 1);
+    FrmMDI* mdi = app.existingMainWindow();
+    QVERIFY(mdi);
+    auto* sub = qobject_cast<QMdiSubWindow*>(w.frame(WindowId::frmHard));
+    QVERIFY(sub);
+    QCOMPARE(sub->widget(), w.existing(WindowId::frmHard));
+    QCOMPARE(sub->windowTitle(), QStringLiteral("HardWare"));
+    QVERIFY(mdi->mdiArea()->subWindowList().contains(sub));
+    QVERIFY(!w.isShown(WindowId::frmHard));
+    QCOMPARE(w.existing(WindowId::frmHard)->objectName(), QStringLiteral("frmHard"));
+
+    mdi->show();
+    w.move(WindowId::frmHard, 150, 300); // twips
+    w.show(WindowId::frmHard);
+    QVERIFY(sub->isVisible());
+    QCOMPARE(sub->pos(), QPoint(20, 10));
+
+    // Hiding keeps the window.
+    QWidget* first = w.existing(WindowId::frmHard);
+    w.hide(WindowId::frmHard);
+    QCOMPARE(w.window(WindowId::frmHard), first);
+    QCOMPARE(created, 1);
+
+    // The close box destroys it; its next use builds it anew.
+    QPointer<QWidget> old = first;
+    w.show(WindowId::frmHard);
+    sub->close();
+    QTRY_VERIFY(old.isNull());
+    QVERIFY(!w.existing(WindowId::frmHard));
+    app.setFormWidth();
+    QCOMPARE(created, 2);
+
+    // destroy() deletes at once.
+    old = w.existing(WindowId::frmHard);
+    w.destroy(WindowId::frmHard);
+    QVERIFY(old.isNull());
+    QVERIFY(!w.existing(WindowId::frmHard));
+}
+
+void WindowRegistryTest::ownFrameIsUsedAsIs() {
+    ProgramFolder folder;
+    App app(folder.path());
+    app.windows().add(WindowId::frmDumpSel, WindowPlace::MdiChild,
+                      [](App&) { return new OwnSubWindow; });
+    QWidget* sel = app.windows().window(WindowId::frmDumpSel);
+    QVERIFY(dynamic_cast<OwnSubWindow*>(sel));
+    QCOMPARE(app.windows().frame(WindowId::frmDumpSel), sel);
+    QVERIFY(
+        app.mainWindow()->mdiArea()->subWindowList().contains(static_cast<QMdiSubWindow*>(sel)));
+}
+
+void WindowRegistryTest::separateWindows() {
+    ProgramFolder folder;
+    App app(folder.path());
+    WindowRegistry& w = app.windows();
+    w.add(WindowId::frmRegister, WindowPlace::Owned, [](App&) { return new QWidget; });
+    w.add(WindowId::frmDefault, WindowPlace::Unowned, [](App&) { return new QWidget; });
+
+    QWidget* reg = w.window(WindowId::frmRegister);
+    QCOMPARE(reg->parentWidget(), app.existingMainWindow());
+    QVERIFY(reg->isWindow());
+    QWidget* def = w.window(WindowId::frmDefault);
+    QVERIFY(!def->parentWidget());
+
+    // Screen positions in twips; the close box destroys.
+    w.move(WindowId::frmDefault, 4000, 4700);
+    w.show(WindowId::frmDefault);
+    QCOMPARE(def->pos(), QPoint(313, 267));
+    QPointer<QWidget> guard = def;
+    def->close();
+    QTRY_VERIFY(guard.isNull());
+    QVERIFY(!w.existing(WindowId::frmDefault));
+}
+
+void WindowRegistryTest::modalWindowThatIsNoDialog() {
+    ProgramFolder folder;
+    App app(folder.path());
+    app.windows().add(WindowId::frmNaviList, WindowPlace::Unowned,
+                      [](App&) { return new QWidget; });
+    bool wasModal = false;
+    onNextModal([&](QWidget* m) {
+        wasModal = m->isModal();
+        m->hide();
+    });
+    QCOMPARE(app.windows().showModal(WindowId::frmNaviList), 0);
+    QVERIFY(wasModal);
+    QVERIFY(!app.windows().isShown(WindowId::frmNaviList));
+}
+
+QTEST_MAIN(WindowRegistryTest)
+#include "window_registry_test.moc"
