@@ -1,0 +1,102 @@
+// Times the shell: start-up until the first tick of the main window, and one RUN tick
+// (67 simulation steps, the tick mark, the refresh) with no other window open.
+//
+//   sertavo_app_timing [ticks]
+//
+// Runs offscreen unless QT_QPA_PLATFORM says otherwise.
+
+#include "core/app.h"
+#include "core/frm_mdi.h"
+#include "core/startup.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+const char* const kRecommendedIni =
+    "[INIT]\r\nCABLECONNECTION=1\r\nMEMORYCLEAR=1\r\nTRANSFER=0\r\nCPUTYPE=0\r\n"
+    "SA-TQ210-1=0\r\nSA-TQ210-3=2\r\nSA-TQ220=4\r\nCLOCK-TQ230=0\r\nCLOCK-TQ210-1=0\r\n"
+    "CLOCK-TQ210-3=0\r\nCLOCK-TQ220=0\r\nCASCADE-TQ210-12=1\r\nCASCADE-TQ210-34=1\r\n"
+    "IOS-TQ220=5\r\nMODE-TQ220=0\r\nOPENWINDOW1=1\r\nOPENWINDOW2=1\r\nOPENWINDOW3=1\r\n"
+    "OPENWINDOW4=0\r\nOPENWINDOW5=0\r\n";
+
+double percentile(std::vector<double> v, double p) {
+    std::sort(v.begin(), v.end());
+    return v[static_cast<size_t>(p * static_cast<double>(v.size() - 1))];
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    QApplication qapp(argc, argv);
+    const int ticks = argc > 1 ? std::max(1, atoi(argv[1])) : 20000;
+
+    QTemporaryDir folder;
+    {
+        QFile ini(folder.filePath("SERTAVO.INI"));
+        if (!ini.open(QIODevice::WriteOnly)) return 1;
+        ini.write(kRecommendedIni);
+    }
+
+    // --- start-up to the first tick, with the program's own windows
+    double startupMs = 0;
+    double firstTickMs = 0;
+    {
+        QElapsedTimer t;
+        t.start();
+        sertavo::App app(folder.path());
+        sertavo::runMain(app);
+        startupMs = double(t.nsecsElapsed()) / 1e6;
+        sertavo::FrmMDI* mdi = app.existingMainWindow();
+        const uint64_t steps = mdi->simulationSteps();
+        while (mdi->simulationSteps() == steps)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        firstTickMs = double(t.nsecsElapsed()) / 1e6;
+        std::printf("QApplication up after       %8.2f ms (from main)\n",
+                    double(sinceStart.nsecsElapsed()) / 1e6 - firstTickMs);
+        std::printf("start-up (runMain)           %8.2f ms\n", startupMs);
+        std::printf("start-up to first tick after %8.2f ms\n", firstTickMs);
+        std::printf("scanning after first tick:   %s\n", app.sim.st.scanContinuous ? "yes" : "no");
+    }
+
+    // --- a RUN tick with no other window open, the scan of SA 1 to 5 running
+    {
+        sertavo::App app(folder.path());
+        sertavo::FrmMDI* mdi = app.mainWindow();
+        mdi->show();
+        app.sim.initRegisters();
+        app.sim.st.chipMem[0x580] = 0x05;
+        app.sim.st.startupDone = true;
+        std::vector<double> us;
+        us.reserve(ticks);
+        for (int i = 0; i < 100; ++i)
+            mdi->timTick_Timer(); // warm up
+        QElapsedTimer t;
+        for (int i = 0; i < ticks; ++i) {
+            t.start();
+            mdi->timTick_Timer();
+            us.push_back(double(t.nsecsElapsed()) / 1e3);
+        }
+        double sum = 0;
+        for (double u : us)
+            sum += u;
+        std::printf("RUN tick (67 steps, mark, refresh), %d ticks:\n", ticks);
+        std::printf("  mean %7.2f us   median %7.2f us   p99 %7.2f us   max %7.2f us\n",
+                    sum / ticks, percentile(us, 0.5), percentile(us, 0.99),
+                    *std::max_element(us.begin(), us.end()));
+        std::printf("  per step (mean) %6.1f ns\n", sum / ticks / 67.0 * 1000.0);
+        std::printf("  scanning: %s, SSR %02X\n", app.sim.st.scanContinuous ? "yes" : "no",
+                    app.sim.st.chipMem[0x582]);
+    }
+    return 0;
+}
