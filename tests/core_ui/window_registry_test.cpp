@@ -28,6 +28,7 @@ class WindowRegistryTest : public QObject {
 private slots:
     void emptySlotsDoNothing();
     void childWindowLifecycle();
+    void frameTakesTheWindowsHints();
     void ownFrameIsUsedAsIs();
     void separateWindows();
     void modalWindowThatIsNoDialog();
@@ -110,6 +111,22 @@ void WindowRegistryTest::childWindowLifecycle() {
     w.destroy(WindowId::frmHard);
     QVERIFY(old.isNull());
     QVERIFY(!w.existing(WindowId::frmHard));
+}
+
+void WindowRegistryTest::frameTakesTheWindowsHints() {
+    // A window without a close box asks for its frame through its own flags.
+    ProgramFolder folder;
+    App app(folder.path());
+    app.windows().add(WindowId::frmHard, WindowPlace::MdiChild, [](App&) {
+        auto* b = new QWidget;
+        b->setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        return b;
+    });
+    app.windows().window(WindowId::frmHard);
+    const Qt::WindowFlags f = app.windows().frame(WindowId::frmHard)->windowFlags();
+    QVERIFY(f & Qt::WindowTitleHint);
+    QVERIFY(!(f & Qt::WindowCloseButtonHint));
+    QVERIFY(!(f & Qt::WindowMaximizeButtonHint));
 }
 
 void WindowRegistryTest::ownFrameIsUsedAsIs() {
