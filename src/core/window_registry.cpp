@@ -67,12 +67,14 @@ QWidget* WindowRegistry::frame(WindowId id) const {
 QWidget* WindowRegistry::window(WindowId id) {
     Slot& s = slot(id);
     if (s.widget) return s.widget;
-    if (!s.factory) return nullptr;
+    if (!s.factory || s.creating) return nullptr;
 
     // A child window needs its frame first; the main window's tick starts with it.
     FrmMDI* mdi = s.place == WindowPlace::Unowned ? nullptr : app_.mainWindow();
 
+    s.creating = true;
     QWidget* w = s.factory(app_);
+    s.creating = false;
     if (!w) return nullptr;
     w->setObjectName(QString::fromLatin1(windowName(id)));
     QWidget* frame = w;

@@ -23,6 +23,8 @@
 // - The close box destroys the window (WA_DeleteOnClose on the frame); its next use
 //   creates it anew from its design. A window that must only hide on its close box
 //   overrides closeEvent itself. hide() keeps its state.
+// - While its factory runs, a window is not yet in its slot: reaching the slot from
+//   inside the constructor gives nullptr rather than a second window.
 // - destroy() deletes the window at once: never destroy a window from inside one of
 //   its own event handlers.
 // - Whatever the registry returns is the object the factory made, so windows expose
@@ -116,6 +118,7 @@ private:
         Factory factory;
         QPointer<QWidget> widget;
         QPointer<QWidget> frame;
+        bool creating = false;
     };
     Slot& slot(WindowId id) { return slots_[static_cast<size_t>(id)]; }
     const Slot& slot(WindowId id) const { return slots_[static_cast<size_t>(id)]; }

@@ -29,6 +29,7 @@ private slots:
     void emptySlotsDoNothing();
     void childWindowLifecycle();
     void frameTakesTheWindowsHints();
+    void constructorReachingItsOwnSlot();
     void ownFrameIsUsedAsIs();
     void separateWindows();
     void modalWindowThatIsNoDialog();
@@ -127,6 +128,22 @@ void WindowRegistryTest::frameTakesTheWindowsHints() {
     QVERIFY(f & Qt::WindowTitleHint);
     QVERIFY(!(f & Qt::WindowCloseButtonHint));
     QVERIFY(!(f & Qt::WindowMaximizeButtonHint));
+}
+
+void WindowRegistryTest::constructorReachingItsOwnSlot() {
+    ProgramFolder folder;
+    App app(folder.path());
+    int created = 0;
+    QWidget* seenInside = reinterpret_cast<QWidget*>(1);
+    app.windows().add(WindowId::frmHard, WindowPlace::MdiChild, [&](App& a) {
+        ++created;
+        seenInside = a.windows().window(WindowId::frmHard);
+        a.setFormWidth();
+        return new QWidget;
+    });
+    QVERIFY(app.windows().window(WindowId::frmHard));
+    QCOMPARE(created, 1);
+    QCOMPARE(seenInside, nullptr);
 }
 
 void WindowRegistryTest::ownFrameIsUsedAsIs() {
