@@ -96,6 +96,9 @@ enum class PartKind : uint8_t {
     cmbMode,
 };
 
+// The part's name as the window calls it ("picPI", "cmbSA").
+const char* partKindName(PartKind kind);
+
 struct PartId {
     PartKind kind;
     uint8_t index;
