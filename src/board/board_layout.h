@@ -1,0 +1,77 @@
+#pragma once
+// Where every part of the board window sits: its holder (the window, a board, or a
+// frame on a board) and its place in twips, as the design lays them out; and the
+// pictures and captions that never change.
+
+#include "core/board_parts.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace sertavo {
+
+enum class Holder : uint8_t { Window, Board, FraPIO, FraCounter, Frame1 };
+
+// left, top, width, height in twips inside the holder.
+struct PartPlace {
+    Holder holder = Holder::Window;
+    int8_t holderIndex = 0;
+    int16_t left = 0, top = 0, width = 0, height = 0;
+};
+
+// Client area of the board window (twips).
+inline constexpr int kFormClientWidthTwips = 13125;
+inline constexpr int kFormClientHeightTwips = 12255;
+
+// Design place of a part of the model; nothing for parts without a place of their own
+// (the motor timer).
+std::optional<PartPlace> designPlace(PartId id);
+
+// Where the holder itself lies (a board in the window, a frame on its board).
+PartPlace holderPlace(Holder holder, int index);
+
+// Pictures that never change and carry no state.
+enum class StaticArt : uint8_t { TRX, CableRole };
+struct StaticPicture {
+    const char* name;
+    StaticArt art;
+    PartPlace place;
+};
+std::span<const StaticPicture> staticPictures();
+
+// Fonts of the layout.
+enum class FontFace : uint8_t { Default, PGothic, Gothic, PMincho };
+struct FontSpec {
+    FontFace face = FontFace::Default;
+    float points = 9.0f;
+    bool bold = false;
+    bool italic = false;
+};
+
+// A caption that code never changes; left and top in pixels inside the holder.
+struct StaticCaption {
+    Holder holder;
+    int8_t holderIndex;
+    int16_t left, top;
+    const char* text;
+    FontSpec font;
+    bool black = false; // white otherwise
+};
+std::span<const StaticCaption> staticCaptions();
+
+// Holder, place (pixels in the holder) and font of the labels of the model; nothing for
+// parts that are no labels.
+struct LabelLook {
+    Holder holder;
+    int8_t holderIndex;
+    int16_t left, top;
+    FontSpec font;
+};
+std::optional<LabelLook> labelLook(PartId id);
+
+// The hover text of a part (UTF-8); empty for none.
+const char* toolTipOf(const Part& part);
+
+} // namespace sertavo

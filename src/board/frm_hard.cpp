@@ -1,0 +1,626 @@
+#include "board/frm_hard.h"
+
+#include "assets/board_images.h"
+#include "board/board_layout.h"
+#include "board/kairozu_api.h"
+#include "core/app.h"
+#include "core/fonts.h"
+#include "core/twips.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace sertavo {
+
+namespace {
+
+constexpr int kIndexesPerKind = 128;
+// Set on a list from the moment it gets the focus until it has lost it.
+constexpr const char* kHadFocus = "hadFocus";
+constexpr QColor kWindowGrey(192, 192, 192);
+constexpr QColor kBoardGreen(0, 128, 0);
+// What the fixed single border takes of the outer width (pixels).
+constexpr int kBorderAllowancePx = 8;
+
+int key(PartId id) {
+    return static_cast<int>(id.kind) * kIndexesPerKind + id.index;
+}
+
+QFont fontOf(const FontSpec& f) {
+    QString family;
+    switch (f.face) {
+    case FontFace::Default:
+    case FontFace::PGothic:
+        family = kFontPGothic;
+        break;
+    case FontFace::Gothic:
+        family = kFontGothic;
+        break;
+    case FontFace::PMincho:
+        family = kFontPMincho;
+        break;
+    }
+    QFont font = layoutFont(family, f.points, f.bold);
+    font.setItalic(f.italic);
+    return font;
+}
+
+QRect pixelRect(const PartPlace& p) {
+    return {twipsToPx(p.left), twipsToPx(p.top), twipsToPx(p.width), twipsToPx(p.height)};
+}
+
+std::optional<DesignArt> designArtOf(PartId id) {
+    switch (id.kind) {
+    case PartKind::picTQ2:
+        return id.index == 0 ? DesignArt::ChipTQ230
+                             : (id.index == 5 ? DesignArt::ChipTQ220 : DesignArt::ChipTQ210);
+    case PartKind::picCPU:
+        return DesignArt::UserCPU;
+    case PartKind::picBOARD1_RXD:
+    case PartKind::picBOARD2_RXD:
+        return DesignArt::Connector;
+    case PartKind::picTermR:
+        return DesignArt::Terminator;
+    case PartKind::picPTR:
+        return DesignArt::PulseTransformer;
+    case PartKind::picClock:
+        return DesignArt::Oscillator;
+    case PartKind::picBridge:
+        return DesignArt::Bridge;
+    case PartKind::picFConn:
+        return DesignArt::FConn;
+    case PartKind::picPWMBridge:
+        return DesignArt::PWMBridge;
+    case PartKind::picSDI:
+        return DesignArt::SDI;
+    case PartKind::picSerialInt:
+        return DesignArt::SerialInt;
+    case PartKind::picSTB:
+        return DesignArt::STB;
+    case PartKind::picCW:
+        return DesignArt::CW;
+    case PartKind::picPWM:
+        return DesignArt::PWMDrive;
+    case PartKind::picInt:
+        return DesignArt::IntLamp;
+    default:
+        return std::nullopt;
+    }
+}
+
+bool isLabel(PartKind k) {
+    switch (k) {
+    case PartKind::lblRt:
+    case PartKind::lblHF:
+    case PartKind::lblClock:
+    case PartKind::lblPBPSS:
+    case PartKind::lblPWMTitle:
+    case PartKind::lblPWMSSA:
+    case PartKind::lblSTB2:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isList(PartKind k) {
+    switch (k) {
+    case PartKind::cmbSA:
+    case PartKind::cmbClock:
+    case PartKind::cmbCPUType:
+    case PartKind::cmbIOS:
+    case PartKind::cmbMode:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Board No5's pins size themselves to their picture.
+bool autoSizes(PartId id) {
+    return id.kind == PartKind::picPI && id.index >= 64;
+}
+
+} // namespace
+
+FrmHard::FrmHard(App& app) : app_(app), logic_(app.sim, *this) {
+    setWindowTitle(QStringLiteral("HardWare"));
+    // A title and nothing else: no close box, no minimize or maximize button.
+    setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kWindowGrey);
+    setPalette(pal);
+    setFocusPolicy(Qt::ClickFocus);
+    setFont(fontOf({}));
+
+    widgets_.assign((static_cast<int>(PartKind::cmbMode) + 1) * kIndexesPerKind, nullptr);
+    buildHolders();
+    buildParts();
+    buildStatics();
+    applyWidth();
+
+    timMotor_.setTimerType(Qt::PreciseTimer);
+    connect(&timMotor_, &QTimer::timeout, this, [this] { app_.sim.timMotor_Timer(); });
+
+    app_.sim.parts.setObserver(this);
+    logic_.Form_Load();
+    updateMotorTimer();
+}
+
+FrmHard::~FrmHard() {
+    if (app_.sim.parts.observer() == this) app_.sim.parts.setObserver(nullptr);
+}
+
+// --- building
+
+void FrmHard::buildHolders() {
+    BoardParts& parts = app_.sim.parts;
+    // Shadows first: they lie behind everything.
+    for (Part& s : parts.picShadow) {
+        auto* w = new PartWidget(this, &s, PartWidget::Look::Shadow);
+        w->setGeometry(pixelRect(*designPlace(s.id)));
+        w->setVisible(s.visible);
+        w->setFocusPolicy(Qt::NoFocus);
+        setWidget(s.id, w);
+    }
+    for (Part& b : parts.picBoard) {
+        auto* w = new PartWidget(this, &b, PartWidget::Look::Board);
+        w->setObjectName(QStringLiteral("picBoard(%1)").arg(b.id.index));
+        w->setGeometry(pixelRect(*designPlace(b.id)));
+        w->setVisible(b.visible);
+        setWidget(b.id, w);
+        boards_.push_back(w);
+    }
+    for (int i = 0; i < 5; ++i) {
+        const PartPlace p = holderPlace(Holder::FraPIO, i);
+        auto* w = new PartWidget(boards_[p.holderIndex], nullptr, PartWidget::Look::Frame);
+        w->setObjectName(QStringLiteral("fraPIO(%1)").arg(i));
+        w->setFrameCaption(QStringLiteral("PIO-Pin Signal"));
+        w->setGeometry(pixelRect(p));
+        fraPIO_.push_back(w);
+    }
+    for (Part& f : parts.fraCounter) {
+        const PartPlace p = *designPlace(f.id);
+        auto* w = new PartWidget(boards_[p.holderIndex], &f, PartWidget::Look::Frame);
+        w->setObjectName(QStringLiteral("fraCounter(%1)").arg(f.id.index));
+        w->setFrameCaption(f.id.index == 4 ? QStringLiteral("Counter")
+                                           : QStringLiteral("16bit Counter"));
+        w->setGeometry(pixelRect(p));
+        w->setVisible(f.visible);
+        setWidget(f.id, w);
+        counters_.push_back(w);
+    }
+    const PartPlace p = holderPlace(Holder::Frame1, 0);
+    auto* f1 = new PartWidget(boards_[p.holderIndex], nullptr, PartWidget::Look::Frame);
+    f1->setObjectName(QStringLiteral("Frame1"));
+    f1->setFrameCaption(QStringLiteral(" Internal Power Value "));
+    f1->setToolTip(QStringLiteral("この表示はTQ220内部の状態です"));
+    f1->setGeometry(pixelRect(p));
+    frame1_ = f1;
+}
+
+QWidget* FrmHard::holderWidget(int holder, int index) const {
+    switch (static_cast<Holder>(holder)) {
+    case Holder::Window:
+        return const_cast<FrmHard*>(this);
+    case Holder::Board:
+        return boards_[index];
+    case Holder::FraPIO:
+        return fraPIO_[index];
+    case Holder::FraCounter:
+        return counters_[index];
+    case Holder::Frame1:
+        return frame1_;
+    }
+    return nullptr;
+}
+
+void FrmHard::buildParts() {
+    BoardParts& parts = app_.sim.parts;
+    parts.forEach([&](Part& part) {
+        const PartKind k = part.id.kind;
+        if (k == PartKind::picBoard || k == PartKind::picShadow || k == PartKind::fraCounter)
+            return;
+        const QString name =
+            QStringLiteral("%1(%2)").arg(QString::fromLatin1(partKindName(k))).arg(part.id.index);
+        if (isLabel(k)) {
+            const auto look = labelLook(part.id);
+            if (!look) return;
+            auto* l = new QLabel(holderWidget(int(look->holder), look->holderIndex));
+            l->setObjectName(name);
+            l->setFont(fontOf(look->font));
+            l->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+            l->setText(QString::fromStdString(part.caption));
+            l->adjustSize();
+            l->move(look->left, look->top);
+            l->setVisible(part.visible);
+            const QString tip = QString::fromUtf8(toolTipOf(part));
+            if (!tip.isEmpty()) l->setToolTip(tip);
+            setWidget(part.id, l);
+            return;
+        }
+        const auto place = designPlace(part.id);
+        if (!place) return;
+        QWidget* holder = holderWidget(int(place->holder), place->holderIndex);
+        if (isList(k)) {
+            buildList(part, holder, *place);
+            return;
+        }
+        auto* w = new PartWidget(holder, &part, PartWidget::Look::Picture);
+        w->setObjectName(name);
+        w->setMouseSink(this);
+        if (auto art = designArtOf(part.id)) w->setDesignArt(*art);
+        // Parts inside one board or frame paint its green themselves, so that redrawing
+        // one never redraws the board. The interrupt lamp lies over the chips and the
+        // window's own parts over the grey and the boards' edges: they stay see-through.
+        if (place->holder != Holder::Window && k != PartKind::picInt) w->setBackground(kBoardGreen);
+        if (k == PartKind::picNoise) w->setBackground(kWindowGrey);
+        w->setGeometry(pixelRect(*place));
+        if (k == PartKind::picClock && part.id.index == 0) w->setEnabled(false);
+        setWidget(part.id, w);
+        partChanged(part.id);
+    });
+    // Parts that lie over others come last, so that they are on top.
+    for (PartKind k : {PartKind::picInt, PartKind::picCableUp, PartKind::picCableDn,
+                       PartKind::picBridge, PartKind::picPWMBridge})
+        for (int i = 0; i < 3; ++i)
+            if (QWidget* w = partWidget({k, static_cast<uint8_t>(i)})) w->raise();
+    for (PartKind k : {PartKind::cmbCPUType, PartKind::cmbIOS})
+        if (QWidget* w = partWidget({k, 0})) w->raise();
+}
+
+void FrmHard::buildList(Part& part, QWidget* holder, const PartPlace& place) {
+    auto* c = new QComboBox(holder);
+    c->setObjectName(QStringLiteral("%1(%2)")
+                         .arg(QString::fromLatin1(partKindName(part.id.kind)))
+                         .arg(part.id.index));
+    const bool sa = part.id.kind == PartKind::cmbSA;
+    c->setFont(fontOf({FontFace::Gothic, sa ? 11.25f : 9.0f}));
+    for (int i = 0; i < listItemCount(part.id.kind); ++i)
+        c->addItem(QString::fromStdString(listItemText(part.id.kind, i)));
+    // A drop-down of eight rows that scrolls, not a menu of every item.
+    c->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    c->setMaxVisibleItems(8);
+    c->setGeometry(pixelRect(place));
+    // Only a click gives a list the focus, never the activation of the window.
+    c->setFocusPolicy(Qt::ClickFocus);
+    c->setVisible(false);
+    const PartId id = part.id;
+    connect(c, &QComboBox::activated, this, [this, id](int index) { logic_.cmb_Click(id, index); });
+    c->installEventFilter(this);
+    setWidget(id, c);
+    partChanged(id);
+}
+
+void FrmHard::buildStatics() {
+    for (const StaticPicture& s : staticPictures()) {
+        QWidget* holder = holderWidget(int(s.place.holder), s.place.holderIndex);
+        auto* w = new PartWidget(holder, nullptr, PartWidget::Look::Picture);
+        w->setObjectName(QString::fromLatin1(s.name));
+        if (s.art == StaticArt::TRX) {
+            w->setDesignArt(DesignArt::TRX);
+            w->setBackground(kBoardGreen);
+            w->setToolTip(QStringLiteral("差動伝送ドライバ／レシーバ"));
+        } else {
+            w->setDesignArt(DesignArt::CableRole);
+        }
+        w->setGeometry(pixelRect(s.place));
+        w->lower();
+        if (s.place.holder == Holder::Window) {
+            // Above the boards, below the cable ends.
+            w->stackUnder(partWidget({PartKind::picCableUp, 0}));
+        }
+    }
+    for (const StaticCaption& c : staticCaptions()) {
+        auto* l = new QLabel(holderWidget(int(c.holder), c.holderIndex));
+        l->setFont(fontOf(c.font));
+        l->setStyleSheet(c.black ? QStringLiteral("color: black; background: transparent;")
+                                 : QStringLiteral("color: white; background: transparent;"));
+        l->setText(QString::fromUtf8(c.text));
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+        l->adjustSize();
+        l->move(c.left, c.top);
+    }
+    // The shadows behind every other part of the window.
+    for (int i = 0; i < 7; ++i)
+        if (QWidget* s = partWidget({PartKind::picShadow, static_cast<uint8_t>(i)})) s->lower();
+}
+
+void FrmHard::setWidget(PartId id, QWidget* w) {
+    widgets_[key(id)] = w;
+}
+
+QWidget* FrmHard::partWidget(PartId id) const {
+    const int k = key(id);
+    return k < static_cast<int>(widgets_.size()) ? widgets_[k] : nullptr;
+}
+
+QComboBox* FrmHard::list(PartId id) const {
+    return qobject_cast<QComboBox*>(partWidget(id));
+}
+
+// --- the model changed
+
+void FrmHard::partChanged(PartId id) {
+    if (id.kind == PartKind::timMotor) {
+        updateMotorTimer();
+        return;
+    }
+    QWidget* w = partWidget(id);
+    if (!w) return;
+    const Part* part = app_.sim.parts.find(id);
+    if (!part) return;
+
+    if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        if (combo->currentIndex() != part->listIndex) {
+            const QSignalBlocker block(combo);
+            combo->setCurrentIndex(part->listIndex);
+        }
+        if (!part->visible && combo->isVisible()) {
+            // Hiding a list that has the focus moves the focus away from it.
+            if (combo->hasFocus()) setFocus(Qt::OtherFocusReason);
+            listLostFocus(combo);
+        }
+        combo->setVisible(part->visible);
+        return;
+    }
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        const QString text = QString::fromStdString(part->caption);
+        if (label->text() != text) {
+            label->setText(text);
+            label->adjustSize();
+        }
+        label->setVisible(part->visible);
+        return;
+    }
+    auto* pw = static_cast<PartWidget*>(w);
+    pw->applyCursor(part->cursor);
+    if (autoSizes(id)) {
+        const QSize s = boardImageSize(part->picture.list, part->picture.image);
+        if (s.isValid() && s != pw->size()) pw->resize(s);
+    }
+    if (part->top != kDesignTop) {
+        // Board No5's pins move inside their frame (twips); the cable end in the window
+        // (pixels).
+        const int top = id.kind == PartKind::picPI ? twipsToPx(part->top) : part->top;
+        if (pw->y() != top) pw->move(pw->x(), top);
+    }
+    if (pw->isHidden() == part->visible) pw->setVisible(part->visible);
+    pw->update();
+}
+
+void FrmHard::updateMotorTimer() {
+    const BoardParts& parts = app_.sim.parts;
+    if (parts.timMotorEnabled && parts.timMotorInterval > 0) {
+        if (!timMotor_.isActive() || timMotor_.interval() != parts.timMotorInterval)
+            timMotor_.start(parts.timMotorInterval);
+    } else {
+        timMotor_.stop();
+    }
+}
+
+// --- mouse
+
+void FrmHard::partMouse(PartId id, MouseAct act) {
+    const int i = id.index;
+    const bool click = act == MouseAct::Click;
+    const bool dbl = act == MouseAct::DblClick;
+    switch (id.kind) {
+    case PartKind::picCableUp:
+        if (click) logic_.picCableUp_Click(i);
+        break;
+    case PartKind::picCableDn:
+        if (click) logic_.picCableDn_Click(i);
+        break;
+    case PartKind::picBOARD1_RXD:
+        if (dbl) logic_.picBOARD1_RXD_DblClick(i);
+        break;
+    case PartKind::picBOARD2_RXD:
+        if (dbl) logic_.picBOARD2_RXD_DblClick(i);
+        break;
+    case PartKind::picFConn:
+        if (dbl) logic_.picFConn_DblClick(i);
+        break;
+    case PartKind::picBridge:
+        if (dbl) logic_.picBridge_DblClick(i);
+        break;
+    case PartKind::picSA:
+        if (dbl) logic_.picSA_DblClick(i);
+        if (click) logic_.picSA_Click(i);
+        break;
+    case PartKind::picClock:
+        if (dbl) logic_.picClock_DblClick(i);
+        if (click) logic_.picClock_Click(i);
+        break;
+    case PartKind::picCPU:
+        if (dbl) logic_.picCPU_DblClick();
+        if (click) logic_.picCPU_Click();
+        break;
+    case PartKind::picIOS:
+        if (dbl) logic_.picIOS_DblClick();
+        if (click) logic_.picIOS_Click();
+        break;
+    case PartKind::picMode:
+        if (dbl) logic_.picMode_DblClick();
+        if (click) logic_.picMode_Click();
+        break;
+    case PartKind::picReset:
+        // Pressed by the second press of a double-click, released by any button-up.
+        if (dbl) logic_.picReset_DblClick(i);
+        if (act == MouseAct::Up) logic_.picReset_MouseUp(i);
+        break;
+    case PartKind::picCLR:
+        if (dbl) logic_.picCLR_DblClick(i);
+        if (act == MouseAct::Up) logic_.picCLR_MouseUp(i);
+        break;
+    case PartKind::picCounter:
+        if (act == MouseAct::Down) logic_.picCounter_MouseDown(i);
+        if (act == MouseAct::Up) logic_.picCounter_MouseUp(i);
+        break;
+    case PartKind::picNoise:
+        if (act == MouseAct::Down) logic_.picNoise_MouseDown();
+        if (act == MouseAct::Up) logic_.picNoise_MouseUp();
+        break;
+    case PartKind::picPI:
+        if (click) logic_.picPI_Click(i);
+        break;
+    case PartKind::picSSA:
+        if (dbl) logic_.picSSA_DblClick(i);
+        break;
+    case PartKind::picSSB:
+        if (dbl) logic_.picSSB_DblClick(i);
+        break;
+    case PartKind::picSTB:
+        if (dbl) logic_.picSTB_DblClick(i);
+        break;
+    case PartKind::picBPSS:
+        if (dbl) logic_.picBPSS_DblClick();
+        break;
+    case PartKind::picJumper:
+        if (dbl) logic_.picJumper_DblClick(i);
+        break;
+    case PartKind::picTQ2:
+        if (dbl) logic_.picTQ2_DblClick(i);
+        break;
+    case PartKind::picPWM:
+        if (dbl) logic_.picPWM_DblClick();
+        break;
+    case PartKind::picSDI:
+        if (dbl) logic_.picSDI_DblClick(i);
+        break;
+    default:
+        break;
+    }
+}
+
+PartId FrmHard::listId(const QComboBox* combo) const {
+    for (PartKind k : {PartKind::cmbSA, PartKind::cmbClock, PartKind::cmbCPUType, PartKind::cmbIOS,
+                       PartKind::cmbMode})
+        for (uint8_t i = 0; i < 4; ++i)
+            if (partWidget({k, i}) == combo) return {k, i};
+    return {PartKind::timMotor, 0};
+}
+
+void FrmHard::listLostFocus(QComboBox* combo) {
+    if (!combo->property(kHadFocus).toBool()) return;
+    combo->setProperty(kHadFocus, false);
+    // Like the focus change itself, the apply step comes after the handler that moved
+    // the focus has finished.
+    const PartId id = listId(combo);
+    QMetaObject::invokeMethod(
+        this, [this, id] { logic_.cmb_LostFocus(id); }, Qt::QueuedConnection);
+}
+
+bool FrmHard::eventFilter(QObject* watched, QEvent* e) {
+    auto* combo = qobject_cast<QComboBox*>(watched);
+    if (!combo) return false;
+    if (e->type() == QEvent::FocusIn) combo->setProperty(kHadFocus, true);
+    if (e->type() != QEvent::FocusOut) return false;
+    const auto reason = static_cast<QFocusEvent*>(e)->reason();
+    // Focus that moves into the list's own drop-down, or away from the program, has
+    // not left the list.
+    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason ||
+        combo->view()->isVisible())
+        return false;
+    listLostFocus(combo);
+    return false;
+}
+
+// --- width, showing and activation
+
+QMdiSubWindow* FrmHard::subWindow() const {
+    return qobject_cast<QMdiSubWindow*>(parentWidget());
+}
+
+int FrmHard::clientWidthFor(int outerTwips) const {
+    return twipsToPx(outerTwips) - kBorderAllowancePx;
+}
+
+void FrmHard::applyWidth() {
+    setFixedSize(clientWidthFor(outerWidthTwips_), twipsToPx(kFormClientHeightTwips));
+    if (QMdiSubWindow* sub = subWindow()) sub->adjustSize();
+}
+
+void FrmHard::reshowForm(int outerWidthTwips) {
+    outerWidthTwips_ = outerWidthTwips;
+    QMdiSubWindow* sub = subWindow();
+    if (sub) sub->hide();
+    applyWidth();
+    if (sub) {
+        sub->show();
+        if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
+    }
+    // Showing the window again activates it, whether or not the system reports it.
+    Form_Activate();
+}
+
+void FrmHard::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    QMdiSubWindow* sub = subWindow();
+    if (sub && sub != connectedSub_ && sub->mdiArea()) {
+        connectedSub_ = sub;
+        connect(sub->mdiArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* s) {
+            if (s && s == subWindow()) Form_Activate();
+        });
+    }
+}
+
+void FrmHard::Form_Activate() {
+    logic_.Form_Activate();
+    labelRXDConnectors();
+}
+
+void FrmHard::labelRXDConnectors() {
+    for (uint8_t i = 0; i < 2; ++i)
+        if (auto* w = static_cast<PartWidget*>(partWidget({PartKind::picBOARD1_RXD, i})))
+            w->setPrintedText(QStringLiteral("RXD%1").arg(i + 1));
+}
+
+// --- what the board asks of the other windows
+
+void FrmHard::showMessage(const std::string& msg) {
+    app_.showMessage(QString::fromStdString(msg));
+}
+
+int FrmHard::showDialog(const std::string& msg, int buttons, const std::string& title) {
+    return app_.showDialog(QString::fromStdString(msg), buttons, QString::fromStdString(title));
+}
+
+void FrmHard::setKAIROZU(int n) {
+    if (auto* k = app_.windows().as<KairozuWindowApi>(WindowId::frmKAIROZU)) k->setKAIROZU(n);
+}
+
+void FrmHard::changeKAIROZU(int n) {
+    if (auto* k = app_.windows().existingAs<KairozuWindowApi>(WindowId::frmKAIROZU))
+        k->changeKAIROZU(n);
+}
+
+void FrmHard::hideKAIROZU() {
+    if (app_.windows().existing(WindowId::frmKAIROZU)) app_.windows().hide(WindowId::frmKAIROZU);
+}
+
+void FrmHard::initDumpLayout(int) {
+    // The memory windows lay themselves out for the bus type when they are shown; there
+    // is no call for it in the program yet.
+}
+
+void FrmHard::hideMemoryRead() {
+    if (app_.windows().isShown(WindowId::frmMemoryRead))
+        app_.windows().hide(WindowId::frmMemoryRead);
+}
+
+void FrmHard::explainStrobe(int, int) {
+    // The strobe commentary window is not in the program yet.
+}
+
+void FrmHard::openSerialDataGenerator(int) {
+    // The serial data generator is not in the program yet.
+}
+
+} // namespace sertavo

@@ -1,0 +1,95 @@
+#pragma once
+// frmHard: the board window. It draws the parts model of the simulated hardware as
+// circuit boards and turns the mouse into calls on the board's behaviour (BoardLogic).
+// It redraws a part only when the model reports that part changed.
+
+#include "board/board_host.h"
+#include "board/board_layout.h"
+#include "board/board_logic.h"
+#include "board/part_widget.h"
+#include "core/window_api.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QMdiSubWindow;
+
+namespace sertavo {
+
+class App;
+
+class FrmHard final : public QWidget,
+                      public BoardWindowApi,
+                      public BoardHost,
+                      private PartsObserver,
+                      private PartMouseSink {
+    Q_OBJECT
+public:
+    explicit FrmHard(App& app);
+    ~FrmHard() override;
+
+    // --- public members
+    void setFormWidth() override { logic_.setFormWidth(); }
+    void initCombo() { logic_.initCombo(); }
+    void chkSADup() { logic_.chkSADup(); }
+
+    BoardLogic& logic() { return logic_; }
+    // The widget of a part: a PartWidget, a QLabel or (for the lists) a QComboBox;
+    // nullptr for a part the window does not draw.
+    QWidget* partWidget(PartId id) const;
+    QComboBox* list(PartId id) const;
+    const QTimer& timMotor() const { return timMotor_; }
+    // Client width (pixels) for the outer width setFormWidth chose.
+    int clientWidthFor(int outerTwips) const;
+
+    // --- BoardHost
+    void showMessage(const std::string& msg) override;
+    int showDialog(const std::string& msg, int buttons, const std::string& title) override;
+    void reshowForm(int outerWidthTwips) override;
+    void setKAIROZU(int n) override;
+    void changeKAIROZU(int n) override;
+    void hideKAIROZU() override;
+    void initDumpLayout(int which) override;
+    void hideMemoryRead() override;
+    void explainStrobe(int board, int picture) override;
+    void openSerialDataGenerator(int board) override;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void partChanged(PartId id) override;
+    void partMouse(PartId id, MouseAct act) override;
+
+    void buildHolders();
+    void buildParts();
+    void buildStatics();
+    void buildList(Part& part, QWidget* holder, const PartPlace& place);
+    QWidget* holderWidget(int holder, int index) const;
+    void setWidget(PartId id, QWidget* w);
+    void applyWidth();
+    void Form_Activate();
+    void labelRXDConnectors();
+    void updateMotorTimer();
+    PartId listId(const QComboBox* combo) const;
+    void listLostFocus(QComboBox* combo);
+    QMdiSubWindow* subWindow() const;
+
+    App& app_;
+    BoardLogic logic_;
+    std::vector<QWidget*> widgets_;  // by part id
+    std::vector<QWidget*> boards_;   // picBoard(0..6)
+    std::vector<QWidget*> fraPIO_;   // 0..4
+    std::vector<QWidget*> counters_; // fraCounter(0..4)
+    QWidget* frame1_ = nullptr;
+    QTimer timMotor_;
+    int outerWidthTwips_ = kFormWideTwips;
+    QPointer<QMdiSubWindow> connectedSub_;
+};
+
+} // namespace sertavo

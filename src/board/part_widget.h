@@ -1,0 +1,69 @@
+#pragma once
+// One part of the board window on the screen: a picture box that shows the part's
+// picture from the parts model (or its design picture), a board, a shadow or a frame.
+// It draws only itself and hands mouse events to the window.
+
+#include "assets/design_art.h"
+#include "core/board_parts.h"
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+#include <optional>
+
+namespace sertavo {
+
+enum class MouseAct : uint8_t { Down, Up, Click, DblClick };
+
+// Where a part's mouse events go.
+class PartMouseSink {
+public:
+    virtual ~PartMouseSink() = default;
+    virtual void partMouse(PartId id, MouseAct act) = 0;
+};
+
+class PartWidget : public QWidget {
+public:
+    enum class Look : uint8_t { Picture, Board, Shadow, Frame };
+
+    // part may be null for a picture that is no part of the model.
+    PartWidget(QWidget* parent, const Part* part, Look look);
+
+    void setMouseSink(PartMouseSink* sink) { sink_ = sink; }
+
+    // The picture shown while the part shows its design picture.
+    void setDesignArt(DesignArt art) { art_ = art; }
+    // Filled with this colour under the picture, so that the part repaints without its
+    // board; without one the board shows through.
+    void setBackground(QColor c);
+    void setFrameCaption(const QString& caption) { caption_ = caption; }
+    // Text printed on the picture (the connector names); empty prints nothing.
+    void setPrintedText(const QString& text);
+
+    // Applies the model's cursor when it changed.
+    void applyCursor(Cursor c);
+
+    const Part* part() const { return part_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    bool event(QEvent* e) override;
+
+private:
+    void send(MouseAct act);
+
+    const Part* part_;
+    Look look_;
+    std::optional<DesignArt> art_;
+    std::optional<QColor> background_;
+    QString caption_;
+    QString printed_;
+    Cursor cursor_ = Cursor::Arrow;
+    bool afterDblClick_ = false;
+    PartMouseSink* sink_ = nullptr;
+};
+
+} // namespace sertavo
