@@ -1,0 +1,252 @@
+// The board window driven with the mouse: load, cables, cascades, selectors, switches,
+// jumpers, IOS modes, and what a frame of the scan engine redraws.
+
+#include "board_ui_fixture.h"
+#include "core/twips.h"
+
+#include <QLabel>
+#include <QMdiArea>
+#include <QSet>
+
+using namespace sertavo;
+using namespace sertavo::test;
+
+namespace {
+
+// Records which widgets paint.
+class PaintSpy final : public QObject {
+public:
+    explicit PaintSpy(QWidget* root) {
+        root->installEventFilter(this);
+        for (QWidget* w : root->findChildren<QWidget*>())
+            w->installEventFilter(this);
+    }
+    QSet<QString> painted;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint) painted.insert(o->objectName());
+        return false;
+    }
+};
+
+QSize pixels(int w, int h) {
+    return {twipsToPx(w), twipsToPx(h)};
+}
+
+} // namespace
+
+class FrmHardTest : public QObject {
+    Q_OBJECT
+private slots:
+    void loadsWithRecommendedSettings();
+    void cablePluggedAndUnpluggedByClicks();
+    void cascadeAttachAndDetachSetTheWidth();
+    void stationAddressChosenInTheList();
+    void dipSwitchClickReachesDI();
+    void jumpersAskAndWarn();
+    void iosModeChosenInTheList();
+    void frameLightsOnlyTheChangedLEDs();
+    void restartRebuildsTheWindow();
+};
+
+void FrmHardTest::loadsWithRecommendedSettings() {
+    BoardProgram p;
+    FrmHard* b = p.board();
+    QVERIFY(b);
+    auto* sub = qobject_cast<QMdiSubWindow*>(b->parentWidget());
+    QVERIFY(sub && sub->isVisible());
+    QCOMPARE(sub->pos(), QPoint(0, 0));
+    QCOMPARE(b->windowTitle(), QStringLiteral("HardWare"));
+    QVERIFY(!(sub->windowFlags() & Qt::WindowCloseButtonHint));
+    QVERIFY(!(sub->windowFlags() & Qt::WindowMinMaxButtonsHint));
+    QCOMPARE(b->width(), b->clientWidthFor(kFormWideTwips));
+    QCOMPARE(b->palette().color(QPalette::Window), QColor(192, 192, 192));
+
+    // Boards at their places; the PWM board hidden in IOS 5.
+    for (int i = 0; i < 6; ++i)
+        QVERIFY2(p.part(PartKind::picBoard, i)->isVisible(), qPrintable(QString::number(i)));
+    QVERIFY(!p.part(PartKind::picBoard, 6)->isVisible());
+    QCOMPARE(p.part(PartKind::picBoard, 1)->geometry(), QRect(118, 196, 393, 193));
+    QCOMPARE(p.part(PartKind::picShadow, 1)->geometry(), QRect(123, 201, 393, 193));
+    QCOMPARE(p.part(PartKind::picTQ2, 1)->size(), pixels(945, 945));
+    QCOMPARE(p.part(PartKind::picPI, 79)->size(), QSize(15, 16)); // IOS 5: an LED
+
+    // Wiring: cables plugged, the line terminated at RXD1 and on board No5.
+    QCOMPARE(p.parts().picBOARD2_RXD[3].tag, std::string("1"));
+    QCOMPARE(p.part(PartKind::picCableUp, 0)->y(), 24);
+    QVERIFY(p.part(PartKind::picTermR, 0)->isVisible());
+    QVERIFY(!p.part(PartKind::picTermR, 2)->isVisible());
+    QVERIFY(p.part(PartKind::picTermR, 4)->isVisible());
+    QVERIFY(p.part(PartKind::lblRt, 4)->isVisible());
+
+    // Captions and lists.
+    QCOMPARE(qobject_cast<QLabel*>(p.part(PartKind::lblHF, 2))->text(), QStringLiteral("JMP-F"));
+    QCOMPARE(qobject_cast<QLabel*>(p.part(PartKind::lblClock, 0))->text(), QStringLiteral("48MHz"));
+    QCOMPARE(p.list(PartKind::cmbIOS)->count(), 8);
+    QCOMPARE(p.list(PartKind::cmbIOS)->currentText(), QStringLiteral("5 DO=16bit"));
+    QVERIFY(!p.list(PartKind::cmbIOS)->isVisible());
+    QCOMPARE(p.list(PartKind::cmbSA, 2)->currentText(), QStringLiteral("0x05"));
+    QVERIFY(!p.part(PartKind::picClock, 0)->isEnabled());
+}
+
+void FrmHardTest::cablePluggedAndUnpluggedByClicks() {
+    BoardProgram p;
+    click(p.part(PartKind::picCableDn, 1)); // No3's end of cable 1
+    QCOMPARE(p.parts().picBOARD2_RXD[1].tag, std::string("0"));
+    QVERIFY(p.part(PartKind::picTermR, 2)->isVisible()); // the line ends at No1
+    QVERIFY(!p.part(PartKind::picTermR, 4)->isVisible());
+
+    click(p.part(PartKind::picCableUp, 1));
+    QCOMPARE(p.parts().picBOARD2_RXD[1].tag, std::string("1"));
+    QVERIFY(p.part(PartKind::picTermR, 4)->isVisible());
+
+    // Cable 0 moves to RXD2 in one double-click; its upper end follows.
+    dblClick(p.part(PartKind::picBOARD1_RXD, 1));
+    QCOMPARE(p.parts().picBOARD1_RXD[1].tag, std::string("1"));
+    QCOMPARE(p.parts().picBOARD1_RXD[0].tag, std::string("0"));
+    QCOMPARE(p.part(PartKind::picCableUp, 0)->y(), 62);
+    QVERIFY(p.part(PartKind::picTermR, 1)->isVisible());
+    QVERIFY(!p.part(PartKind::picTermR, 0)->isVisible());
+}
+
+void FrmHardTest::cascadeAttachAndDetachSetTheWidth() {
+    BoardProgram p;
+    FrmHard* b = p.board();
+    dblClick(p.part(PartKind::picBridge, 0));
+    QVERIFY(!p.part(PartKind::picBoard, 2)->isVisible());
+    QCOMPARE(b->width(), b->clientWidthFor(kFormWideTwips)); // No4 still attached
+    dblClick(p.part(PartKind::picBridge, 1));
+    QCOMPARE(b->width(), b->clientWidthFor(kFormNarrowTwips));
+    QVERIFY(!p.part(PartKind::picShadow, 4)->isVisible());
+    QVERIFY(b->parentWidget()->isVisible());
+
+    dblClick(p.part(PartKind::picFConn, 0));
+    QVERIFY(p.part(PartKind::picBoard, 2)->isVisible());
+    QVERIFY(p.part(PartKind::picShadow, 2)->isVisible());
+    QVERIFY(p.part(PartKind::picBridge, 0)->isVisible());
+    QCOMPARE(b->width(), b->clientWidthFor(kFormWideTwips));
+    QCOMPARE(p.parts().picBoard[2].tag, std::string("1"));
+}
+
+void FrmHardTest::stationAddressChosenInTheList() {
+    BoardProgram p;
+    QComboBox* list = p.list(PartKind::cmbSA, 1);
+    dblClick(p.part(PartKind::picSA, 3));
+    QVERIFY(list->isVisible());
+    QVERIFY(!list->hasFocus()); // shown without the focus
+    QCOMPARE(p.part(PartKind::picSA, 2)->cursor().shape(), Qt::BitmapCursor);
+
+    chooseItem(list, 0x2A - 1); // "0x2A"
+    QTRY_VERIFY(!list->isVisible());
+    QCOMPARE(p.app->sim.settings.satSA[1], 0x2A);
+    QCOMPARE(p.parts().picSA[2].picture, (Picture{Ils::RSW, 3}));
+    QCOMPARE(p.parts().picSA[3].picture, (Picture{Ils::RSW, 11}));
+
+    // Opened and closed again without a choice: nothing applied.
+    dblClick(p.part(PartKind::picSA, 0));
+    QVERIFY(p.list(PartKind::cmbSA, 0)->isVisible());
+    click(p.part(PartKind::picSA, 0));
+    QVERIFY(!p.list(PartKind::cmbSA, 0)->isVisible());
+    QCOMPARE(p.app->sim.settings.satSA[0], 1);
+}
+
+void FrmHardTest::dipSwitchClickReachesDI() {
+    BoardProgram p;
+    click(p.part(PartKind::picPI, 16 + 9)); // board No2, pin 9
+    QCOMPARE(p.app->sim.st.boardDI[3], 0x02);
+    QCOMPARE(p.parts().picPI[25].tag, std::string("I1"));
+    click(p.part(PartKind::picPI, 16 + 9));
+    QCOMPARE(p.app->sim.st.boardDI[3], 0x00);
+}
+
+void FrmHardTest::jumpersAskAndWarn() {
+    BoardProgram p;
+    QString confirm, warning;
+    answerNextDialog(0, &confirm); // OK: switch to Half
+    QTimer::singleShot(0, [&] { answerNextDialog(0, &warning); });
+    dblClick(p.part(PartKind::picJumper, 2));
+    QVERIFY(confirm.contains(QStringLiteral("すべてのボードの通信方式を切り替えます。")));
+    QVERIFY(warning.contains(QStringLiteral("設定がＴＱ２３０のレジスタ設定と一致していません。")));
+    QCOMPARE(p.app->sim.st.fullHalfBit, uint8_t{0});
+    QCOMPARE(qobject_cast<QLabel*>(p.part(PartKind::lblHF, 0))->text(), QStringLiteral("JMP-H"));
+    QVERIFY(!p.part(PartKind::picPTR, 9)->isVisible());
+    QVERIFY(p.part(PartKind::picPTR, 8)->isVisible());
+
+    // Cancel: nothing switches; BCR (13H, Full) still disagrees with Half.
+    warning.clear();
+    answerNextDialog(1);
+    QTimer::singleShot(0, [&] { answerNextDialog(0, &warning); });
+    dblClick(p.part(PartKind::picJumper, 0));
+    QCOMPARE(p.app->sim.st.fullHalfBit, uint8_t{0});
+    QVERIFY(!warning.isEmpty());
+}
+
+void FrmHardTest::iosModeChosenInTheList() {
+    BoardProgram p;
+    FrmHard* b = p.board();
+    dblClick(p.part(PartKind::picBridge, 0));
+    dblClick(p.part(PartKind::picBridge, 1));
+    QCOMPARE(b->width(), b->clientWidthFor(kFormNarrowTwips));
+    p.app->sim.st.board5DO = 0x7F; // forward at full duty
+    p.app->sim.st.board5DOLow = 0x7F;
+
+    dblClick(p.part(PartKind::picIOS));
+    chooseItem(p.list(PartKind::cmbIOS), 7);
+    QTRY_VERIFY(!p.list(PartKind::cmbIOS)->isVisible());
+    QCOMPARE(p.app->sim.st.board5IOS, int16_t{7});
+    QVERIFY(p.part(PartKind::picBoard, 6)->isVisible());
+    QVERIFY(p.part(PartKind::picShadow, 6)->isVisible());
+    QVERIFY(p.part(PartKind::fraCounter, 4)->isVisible());
+    QVERIFY(p.part(PartKind::picCounter, 24)->isVisible());
+    QVERIFY(!p.part(PartKind::picSSA, 4)->isVisible());
+    QVERIFY(!p.part(PartKind::picPI, 64 + 4)->isVisible());
+    QCOMPARE(p.part(PartKind::picPI, 64)->size(), QSize(11, 31)); // a switch again
+    QCOMPARE(b->width(), b->clientWidthFor(kFormWideTwips));
+    QVERIFY(b->timMotor().isActive());
+    QCOMPARE(b->timMotor().interval(), 125);
+
+    // The motor turns on its own timer.
+    const int16_t belt = p.app->sim.st.motorBelt;
+    QTRY_VERIFY(p.app->sim.st.motorBelt != belt);
+
+    // Board No5's counter, pressed with the mouse, reaches DI bits 0-11.
+    click(p.part(PartKind::picCounter, 24));
+    QCOMPARE(p.app->sim.st.boardDI[8], 1);
+}
+
+void FrmHardTest::frameLightsOnlyTheChangedLEDs() {
+    BoardProgram p;
+    Simulator& sim = p.app->sim;
+    for (int i = 0; i < 11; ++i)
+        sim.doSimulation(); // the scan runs, every board answered
+    QCoreApplication::processEvents();
+    PaintSpy spy(p.board());
+
+    sim.st.chipMem[addr::kDO + 2 * 1] = 0x01;
+    sim.st.chipMem[addr::kDO + 2 * 1 + 1] = 0x80;
+    for (int i = 0; i < 5; ++i)
+        sim.doSimulation();
+    QCOMPARE(p.parts().picPO[0].tag, std::string("O1"));
+    QCOMPARE(p.parts().picPO[15].tag, std::string("O1"));
+    QCOMPARE(p.parts().picPO[1].tag, std::string("O0"));
+    QTRY_VERIFY(spy.painted.contains(QStringLiteral("picPO(0)")));
+    QCoreApplication::processEvents();
+    QCOMPARE(spy.painted, (QSet<QString>{"picPO(0)", "picPO(15)"}));
+}
+
+void FrmHardTest::restartRebuildsTheWindow() {
+    BoardProgram p;
+    click(p.part(PartKind::picPI, 3));
+    dblClick(p.part(PartKind::picBridge, 0));
+    // Whoever restarts puts the settings back in memory, the SAs as list positions.
+    p.app->sim.settings.satSA = {0, 2, 4};
+    restartSimulator(*p.app);
+    p.app->mainWindow()->lblRunMode_Click(1);
+    QVERIFY(p.board());
+    QCOMPARE(p.parts().picPI[3].tag, std::string("I0"));
+    QVERIFY(p.part(PartKind::picBoard, 2)->isVisible());
+    QVERIFY(p.app->windows().isShown(WindowId::frmHard));
+    QCOMPARE(p.app->sim.settings.satSA[2], 5);
+}
+
+QTEST_MAIN(FrmHardTest)
+#include "frm_hard_test.moc"
