@@ -3,6 +3,7 @@
 
 #include "core/window_catalog.h"
 
+#include "board/frm_hard.h"
 #include "core/app.h"
 #include "core/frm_version.h"
 
@@ -10,6 +11,7 @@ namespace sertavo {
 
 void registerWindows(App& app) {
     WindowRegistry& w = app.windows();
+    w.add(WindowId::frmHard, WindowPlace::MdiChild, [](App& a) { return new FrmHard(a); });
     w.add(WindowId::frmVersion, WindowPlace::Unowned, [](App& a) { return new FrmVersion(a); });
 }
 
