@@ -277,9 +277,9 @@ constexpr FontSpec kDefault{FontFace::Default, 9.0f};
 std::vector<StaticCaption> buildCaptions() {
     std::vector<StaticCaption> c;
     auto add = [&](Holder h, int i, int l, int t, const char* text, FontSpec f = kSmall,
-                   bool black = false) {
+                   bool black = false, bool centred = false) {
         c.push_back({h, static_cast<int8_t>(i), static_cast<int16_t>(l), static_cast<int16_t>(t),
-                     text, f, black});
+                     text, f, black, centred});
     };
     static constexpr std::array<const char*, 16> kNumbers = {
         "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15"};
@@ -287,14 +287,14 @@ std::vector<StaticCaption> buildCaptions() {
     // Names of the boards and of the maker.
     add(H::Board, 0, 150, 6, "TQ230", {FontFace::PGothic, 14.25f, true});
     add(H::Board, 0, 6, 150, "Center-Board", {FontFace::PGothic, 11.25f, true});
-    add(H::Board, 0, 205, 110, "Sertavo", {FontFace::PMincho, 18.0f, true, true});
-    add(H::Board, 0, 160, 142, "KVX Network Trainer", {FontFace::PMincho, 12.0f, true, true});
+    add(H::Board, 0, 212, 110, "Sertavo", {FontFace::PMincho, 18.0f, true, true});
+    add(H::Board, 0, 150, 142, "KVX 体験シミュレーター", {FontFace::PMincho, 12.0f, true, true});
     constexpr FontSpec kBoardName{FontFace::PGothic, 12.75f, true};
     constexpr FontSpec kBoardNo{FontFace::PGothic, 11.25f, true};
-    add(H::Board, 1, 140, 74, "TQ210", kBoardName);
-    add(H::Board, 2, 50, 74, "TQ210", kBoardName);
-    add(H::Board, 3, 140, 74, "TQ210", kBoardName);
-    add(H::Board, 4, 50, 74, "TQ210", kBoardName);
+    add(H::Board, 1, 168, 75, "TQ210", kBoardName, false, true);
+    add(H::Board, 2, 78, 75, "TQ210", kBoardName, false, true);
+    add(H::Board, 3, 168, 75, "TQ210", kBoardName, false, true);
+    add(H::Board, 4, 78, 75, "TQ210", kBoardName, false, true);
     add(H::Board, 5, 150, 4, "TQ220", kBoardName);
     add(H::Board, 1, 4, 172, "Board-1", kBoardNo);
     add(H::Board, 2, 4, 172, "Board-2", kBoardNo);
@@ -342,23 +342,21 @@ std::vector<StaticCaption> buildCaptions() {
     add(H::Board, 5, 229, 91, "CLR");
     add(H::Board, 5, 265, 84, "IOS");
     add(H::Board, 5, 343, 5, "RESET");
-    add(H::FraCounter, 4, 6, 24, "Mode");
+    add(H::FraCounter, 4, 3, 24, "Mode");
     add(H::FraCounter, 4, 63, 41, "CLR");
 
     // Counter inputs 0..5, under their buttons.
     for (int f = 0; f < 4; ++f)
         for (int k = 0; k < 6; ++k) {
             const int left = ((f % 2 == 0 ? 1335 : 1365) - 255 * k) / 15;
-            add(H::FraCounter, f, left + 5, 45, kNumbers[k]);
+            add(H::FraCounter, f, left + 9, 45, kNumbers[k], kSmall, false, true);
         }
 
-    // Pin numbers under every pin row.
+    // Pin numbers under every pin row, small enough for two digits between the pins.
     for (int f = 0; f < 5; ++f)
-        for (int k = 0; k < 16; ++k) {
-            const int centre = (pinLeft(k) - 30) / 15 + 7;
-            const int half = k < 10 ? 2 : 5;
-            add(H::FraPIO, f, centre - half, f == 4 ? 52 : 78, kNumbers[k]);
-        }
+        for (int k = 0; k < 16; ++k)
+            add(H::FraPIO, f, (pinLeft(k) - 30) / 15 + 8, f == 4 ? 52 : 78, kNumbers[k],
+                {FontFace::PGothic, 6.75f}, false, true);
 
     // The PWM duty bits, under their LEDs in the frame.
     add(H::Frame1, 0, 0, 34, "Do bit  5");
@@ -395,7 +393,7 @@ std::optional<LabelLook> labelLook(PartId id) {
     }
     case PartKind::lblHF: {
         static constexpr std::array<std::array<int, 3>, 4> k = {
-            {{0, 62, 136}, {1, 40, 72}, {3, 40, 70}, {5, 40, 70}}};
+            {{0, 62, 136}, {1, 36, 72}, {3, 36, 70}, {5, 36, 70}}};
         if (i > 3) return std::nullopt;
         return look(H::Board, k[i][0], k[i][1], k[i][2]);
     }
@@ -406,7 +404,7 @@ std::optional<LabelLook> labelLook(PartId id) {
         return look(H::Board, k[i][0], k[i][1], k[i][2]);
     }
     case PartKind::lblPBPSS:
-        return look(H::Board, 5, 146, 66, kSmall);
+        return look(H::Board, 5, 143, 66, kSmall);
     case PartKind::lblPWMTitle: {
         static constexpr std::array<int, 4> kChars = {4, 5, 8, 9};
         if (i > 3) return std::nullopt;

@@ -325,7 +325,7 @@ void FrmHard::buildStatics() {
         l->setText(QString::fromUtf8(c.text));
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
         l->adjustSize();
-        l->move(c.left, c.top);
+        l->move(c.centred ? c.left - l->width() / 2 : c.left, c.top);
     }
     // The shadows behind every other part of the window.
     for (int i = 0; i < 7; ++i)
