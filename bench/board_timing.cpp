@@ -1,0 +1,118 @@
+// Times a RUN tick with the board window open: every board shown (both cascade boards
+// and the PWM board of IOS mode 7), the scan of SA 1 to 5 running, and the window's
+// redraw of what the tick changed.
+//
+//   sertavo_board_timing [ticks]
+//
+// Two cases: the output words stay as they are (nothing to redraw after the first
+// tick), and every output word changes every tick (every LED of boards No1 to No4 and
+// board No5's output pins and motor redrawn). Runs offscreen unless QT_QPA_PLATFORM
+// says otherwise.
+
+#include "board/frm_hard.h"
+#include "core/app.h"
+#include "core/frm_mdi.h"
+#include "core/startup.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+const char* const kAllBoardsIni =
+    "[INIT]\r\nCABLECONNECTION=1\r\nMEMORYCLEAR=1\r\nTRANSFER=0\r\nCPUTYPE=0\r\n"
+    "SA-TQ210-1=0\r\nSA-TQ210-3=2\r\nSA-TQ220=4\r\nCLOCK-TQ230=0\r\nCLOCK-TQ210-1=0\r\n"
+    "CLOCK-TQ210-3=0\r\nCLOCK-TQ220=0\r\nCASCADE-TQ210-12=1\r\nCASCADE-TQ210-34=1\r\n"
+    "IOS-TQ220=7\r\nMODE-TQ220=0\r\nOPENWINDOW1=0\r\nOPENWINDOW2=0\r\nOPENWINDOW3=0\r\n"
+    "OPENWINDOW4=0\r\nOPENWINDOW5=0\r\n";
+
+double percentile(std::vector<double> v, double p) {
+    std::sort(v.begin(), v.end());
+    return v[static_cast<size_t>(p * static_cast<double>(v.size() - 1))];
+}
+
+void report(const char* what, const std::vector<double>& us) {
+    double sum = 0;
+    for (double u : us)
+        sum += u;
+    std::printf("%s, %zu ticks:\n", what, us.size());
+    std::printf("  mean %8.2f us   median %8.2f us   p99 %8.2f us   max %8.2f us\n",
+                sum / double(us.size()), percentile(us, 0.5), percentile(us, 0.99),
+                *std::max_element(us.begin(), us.end()));
+    std::printf("  %.1f %% of the 20 ms tick (mean)\n", sum / double(us.size()) / 200.0);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qapp(argc, argv);
+    const int ticks = argc > 1 ? std::max(1, atoi(argv[1])) : 5000;
+
+    QTemporaryDir folder;
+    {
+        QFile ini(folder.filePath("SERTAVO.INI"));
+        if (!ini.open(QIODevice::WriteOnly)) return 1;
+        ini.write(kAllBoardsIni);
+    }
+    sertavo::App app(folder.path());
+    app.quit = [] {};
+    sertavo::runMain(app);
+    sertavo::FrmMDI* mdi = app.existingMainWindow();
+    // The ticks are driven here, one after the other, each followed by the redraw.
+    mdi->lblRunMode_Click(1);
+    auto& st = app.sim.st;
+    auto* board = app.windows().existingAs<sertavo::FrmHard>(sertavo::WindowId::frmHard);
+    if (!board || !board->isVisible()) {
+        std::printf("the board window is not shown\n");
+        return 1;
+    }
+    st.runMode = sertavo::kRun;
+
+    // One tick of the main loop and the redraw that follows it in the event loop.
+    auto tick = [&] {
+        mdi->timTick_Timer();
+        QCoreApplication::processEvents();
+    };
+    auto measure = [&](auto&& beforeTick) {
+        std::vector<double> us;
+        us.reserve(ticks);
+        QElapsedTimer t;
+        for (int i = 0; i < ticks; ++i) {
+            beforeTick(i);
+            t.start();
+            tick();
+            us.push_back(double(t.nsecsElapsed()) / 1e3);
+        }
+        return us;
+    };
+
+    const uint64_t stepsBefore = mdi->simulationSteps();
+    for (int i = 0; i < 100; ++i)
+        tick(); // warm up: the scan runs, every board answered
+    std::printf("steps per tick: %llu\n",
+                static_cast<unsigned long long>((mdi->simulationSteps() - stepsBefore) / 100));
+    std::printf("scanning: %s, boards shown: %d\n", st.scanContinuous ? "yes" : "no",
+                int(std::count_if(app.sim.parts.picBoard.begin(), app.sim.parts.picBoard.end(),
+                                  [](const sertavo::Part& p) { return p.visible; })));
+
+    report("RUN tick, board window open, output words unchanged", measure([](int) {}));
+
+    // Every station's output word changes every tick; board No5 drives its motor forward
+    // at a duty that changes too.
+    report("RUN tick, board window open, every output word changing", measure([&](int i) {
+               for (int sa = 1; sa <= 5; ++sa) {
+                   const int w = (i & 1) ? 0xAAAA : 0x5555;
+                   st.chipMem[0x80 + 2 * sa] = static_cast<uint8_t>(w & 0xFF);
+                   st.chipMem[0x80 + 2 * sa + 1] = static_cast<uint8_t>(w >> 8);
+               }
+               st.chipMem[0x80 + 2 * 5] = static_cast<uint8_t>(0x40 | (i % 64));
+           }));
+    return 0;
+}
