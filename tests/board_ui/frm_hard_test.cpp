@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QSet>
+#include <QToolTip>
 
 using namespace sertavo;
 using namespace sertavo::test;
@@ -46,6 +47,9 @@ private slots:
     void iosModeChosenInTheList();
     void frameLightsOnlyTheChangedLEDs();
     void restartRebuildsTheWindow();
+    void buttonsHeldFromPressToRelease();
+    void toolTipsFollowThePinRole();
+    void interruptLampShowsPendingRequests();
 };
 
 void FrmHardTest::loadsWithRecommendedSettings() {
@@ -246,6 +250,81 @@ void FrmHardTest::restartRebuildsTheWindow() {
     QVERIFY(p.part(PartKind::picBoard, 2)->isVisible());
     QVERIFY(p.app->windows().isShown(WindowId::frmHard));
     QCOMPARE(p.app->sim.settings.satSA[2], 5);
+}
+
+void FrmHardTest::buttonsHeldFromPressToRelease() {
+    BoardProgram p;
+    SimState& st = p.app->sim.st;
+    // A reset button is pressed by the second press of a double-click and held until
+    // the button comes up; the first click alone holds nothing.
+    QWidget* reset = p.part(PartKind::picReset, 3);
+    const QPoint c = reset->rect().center();
+    QTest::mousePress(reset, Qt::LeftButton, {}, c);
+    QVERIFY(!st.boardReset[3]);
+    QTest::mouseRelease(reset, Qt::LeftButton, {}, c);
+    QTest::mouseDClick(reset, Qt::LeftButton, {}, c);
+    QVERIFY(st.boardReset[3]);
+    QCOMPARE(p.parts().picReset[3].picture, (Picture{Ils::RESET, 2}));
+    QTest::mouseRelease(reset, Qt::LeftButton, {}, c);
+    QVERIFY(!st.boardReset[3]);
+    QCOMPARE(p.parts().picReset[3].picture, (Picture{Ils::RESET, 1}));
+
+    // The forced clear likewise.
+    QWidget* clr = p.part(PartKind::picCLR, 0);
+    QTest::mousePress(clr, Qt::LeftButton, {}, clr->rect().center());
+    QTest::mouseRelease(clr, Qt::LeftButton, {}, clr->rect().center());
+    QTest::mouseDClick(clr, Qt::LeftButton, {}, clr->rect().center());
+    QVERIFY(st.clrHold[1]);
+    QTest::mouseRelease(clr, Qt::LeftButton, {}, clr->rect().center());
+    QVERIFY(!st.clrHold[1]);
+
+    // Counter inputs count on the release; NOISE is held while the button is down.
+    QWidget* counter = p.part(PartKind::picCounter, 7); // input 1 of board No2
+    QTest::mousePress(counter, Qt::LeftButton, {}, counter->rect().center());
+    QCOMPARE(p.parts().picCounter[7].picture, (Picture{Ils::Count, 2}));
+    QCOMPARE(st.boardC[14], uint8_t{0});
+    QTest::mouseRelease(counter, Qt::LeftButton, {}, counter->rect().center());
+    QCOMPARE(st.boardC[14], uint8_t{1});
+    QWidget* noise = p.part(PartKind::picNoise);
+    QTest::mousePress(noise, Qt::LeftButton, {}, noise->rect().center());
+    QVERIFY(st.noiseOn);
+    QTest::mouseRelease(noise, Qt::LeftButton, {}, noise->rect().center());
+    QVERIFY(!st.noiseOn);
+
+    // The center's reset stops the scan at once.
+    p.app->sim.doSimulation();
+    QVERIFY(st.scanContinuous);
+    dblClick(p.part(PartKind::picReset, 0));
+    QVERIFY(!st.scanContinuous);
+    QCOMPARE(p.parts().picScanLed.tag, std::string("0"));
+}
+
+void FrmHardTest::toolTipsFollowThePinRole() {
+    BoardProgram p;
+    auto tipOf = [](QWidget* w) {
+        QHelpEvent e(QEvent::ToolTip, w->rect().center(), w->mapToGlobal(w->rect().center()));
+        QCoreApplication::sendEvent(w, &e);
+        const QString text = QToolTip::text();
+        QToolTip::hideText();
+        return text;
+    };
+    QCOMPARE(tipOf(p.part(PartKind::picPI, 64)), QStringLiteral("IO端子接続 LED(緑）"));
+    QCOMPARE(tipOf(p.part(PartKind::picPI, 3)),
+             QStringLiteral("DI端子接続 入力ディップ・スイッチ"));
+    QCOMPARE(tipOf(p.part(PartKind::picCLR, 4)), QStringLiteral("IO強制クリア プッシュ・スイッチ"));
+    p.board()->logic().applyIOS(0);
+    QCOMPARE(tipOf(p.part(PartKind::picPI, 64)),
+             QStringLiteral("IO端子接続 入力ディップ・スイッチ"));
+}
+
+void FrmHardTest::interruptLampShowsPendingRequests() {
+    BoardProgram p;
+    QWidget* lamp = p.part(PartKind::picInt);
+    QVERIFY(!lamp->isVisible());
+    p.app->sim.st.chipMem[addr::kINT0R] = 0x08;
+    p.app->sim.showIntLamp();
+    QVERIFY(lamp->isVisible());
+    QCOMPARE(p.parts().picInt.picture, (Picture{Ils::Int, 2}));
 }
 
 QTEST_MAIN(FrmHardTest)
