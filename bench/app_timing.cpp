@@ -8,6 +8,7 @@
 #include "core/app.h"
 #include "core/frm_mdi.h"
 #include "core/startup.h"
+#include "timing_common.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -18,21 +19,7 @@
 #include <cstdlib>
 #include <vector>
 
-namespace {
-
-const char* const kRecommendedIni =
-    "[INIT]\r\nCABLECONNECTION=1\r\nMEMORYCLEAR=1\r\nTRANSFER=0\r\nCPUTYPE=0\r\n"
-    "SA-TQ210-1=0\r\nSA-TQ210-3=2\r\nSA-TQ220=4\r\nCLOCK-TQ230=0\r\nCLOCK-TQ210-1=0\r\n"
-    "CLOCK-TQ210-3=0\r\nCLOCK-TQ220=0\r\nCASCADE-TQ210-12=1\r\nCASCADE-TQ210-34=1\r\n"
-    "IOS-TQ220=5\r\nMODE-TQ220=0\r\nOPENWINDOW1=1\r\nOPENWINDOW2=1\r\nOPENWINDOW3=1\r\n"
-    "OPENWINDOW4=0\r\nOPENWINDOW5=0\r\n";
-
-double percentile(std::vector<double> v, double p) {
-    std::sort(v.begin(), v.end());
-    return v[static_cast<size_t>(p * static_cast<double>(v.size() - 1))];
-}
-
-} // namespace
+using sertavo::timing::report;
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -45,7 +32,7 @@ int main(int argc, char** argv) {
     {
         QFile ini(folder.filePath("SERTAVO.INI"));
         if (!ini.open(QIODevice::WriteOnly)) return 1;
-        ini.write(kRecommendedIni);
+        ini.write(sertavo::timing::settingsIni(5, true));
     }
 
     // --- start-up to the first tick, with the program's own windows
@@ -87,14 +74,8 @@ int main(int argc, char** argv) {
             mdi->timTick_Timer();
             us.push_back(double(t.nsecsElapsed()) / 1e3);
         }
-        double sum = 0;
-        for (double u : us)
-            sum += u;
-        std::printf("RUN tick (67 steps, mark, refresh), %d ticks:\n", ticks);
-        std::printf("  mean %7.2f us   median %7.2f us   p99 %7.2f us   max %7.2f us\n",
-                    sum / ticks, percentile(us, 0.5), percentile(us, 0.99),
-                    *std::max_element(us.begin(), us.end()));
-        std::printf("  per step (mean) %6.1f ns\n", sum / ticks / 67.0 * 1000.0);
+        const double mean = report("RUN tick (67 steps, mark, refresh)", us);
+        std::printf("  per step (mean) %6.1f ns\n", mean / 67.0 * 1000.0);
         std::printf("  scanning: %s, SSR %02X\n", app.sim.st.scanContinuous ? "yes" : "no",
                     app.sim.st.chipMem[0x582]);
     }

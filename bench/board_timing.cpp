@@ -13,6 +13,7 @@
 #include "core/app.h"
 #include "core/frm_mdi.h"
 #include "core/startup.h"
+#include "timing_common.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -23,32 +24,7 @@
 #include <cstdlib>
 #include <vector>
 
-namespace {
-
-const char* const kAllBoardsIni =
-    "[INIT]\r\nCABLECONNECTION=1\r\nMEMORYCLEAR=1\r\nTRANSFER=0\r\nCPUTYPE=0\r\n"
-    "SA-TQ210-1=0\r\nSA-TQ210-3=2\r\nSA-TQ220=4\r\nCLOCK-TQ230=0\r\nCLOCK-TQ210-1=0\r\n"
-    "CLOCK-TQ210-3=0\r\nCLOCK-TQ220=0\r\nCASCADE-TQ210-12=1\r\nCASCADE-TQ210-34=1\r\n"
-    "IOS-TQ220=7\r\nMODE-TQ220=0\r\nOPENWINDOW1=0\r\nOPENWINDOW2=0\r\nOPENWINDOW3=0\r\n"
-    "OPENWINDOW4=0\r\nOPENWINDOW5=0\r\n";
-
-double percentile(std::vector<double> v, double p) {
-    std::sort(v.begin(), v.end());
-    return v[static_cast<size_t>(p * static_cast<double>(v.size() - 1))];
-}
-
-void report(const char* what, const std::vector<double>& us) {
-    double sum = 0;
-    for (double u : us)
-        sum += u;
-    std::printf("%s, %zu ticks:\n", what, us.size());
-    std::printf("  mean %8.2f us   median %8.2f us   p99 %8.2f us   max %8.2f us\n",
-                sum / double(us.size()), percentile(us, 0.5), percentile(us, 0.99),
-                *std::max_element(us.begin(), us.end()));
-    std::printf("  %.1f %% of the 20 ms tick (mean)\n", sum / double(us.size()) / 200.0);
-}
-
-} // namespace
+using sertavo::timing::report;
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -59,7 +35,7 @@ int main(int argc, char** argv) {
     {
         QFile ini(folder.filePath("SERTAVO.INI"));
         if (!ini.open(QIODevice::WriteOnly)) return 1;
-        ini.write(kAllBoardsIni);
+        ini.write(sertavo::timing::settingsIni(7, false));
     }
     sertavo::App app(folder.path());
     app.quit = [] {};
