@@ -14,8 +14,8 @@ namespace addr {
 constexpr int kControl = 0x000;
 constexpr int kDO = 0x080;
 constexpr int kDI = 0x100;
-constexpr int kC1 = 0x180; // C1..C6 at 180H..400H, 80H apart
-constexpr int kC7 = 0x480; // serial word
+constexpr int kC1 = 0x180;  // C1..C6 at 180H..400H, 80H apart
+constexpr int kC7 = 0x480;  // serial word
 constexpr int kDRC = 0x500; // DI change mask
 constexpr int kSCR = 0x580;
 constexpr int kSSR = 0x582;
