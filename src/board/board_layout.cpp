@@ -352,11 +352,15 @@ std::vector<StaticCaption> buildCaptions() {
             add(H::FraCounter, f, left + 9, 45, kNumbers[k], kSmall, false, true);
         }
 
-    // Pin numbers under every pin row, small enough for two digits between the pins.
+    // Pin numbers under every pin row, small enough for two digits between the pins:
+    // boards No1 to No4 have a row of switches and a row of LEDs, board No5 one row.
     for (int f = 0; f < 5; ++f)
-        for (int k = 0; k < 16; ++k)
-            add(H::FraPIO, f, (pinLeft(k) - 30) / 15 + 8, f == 4 ? 52 : 78, kNumbers[k],
-                {FontFace::PGothic, 6.75f}, false, true);
+        for (int k = 0; k < 16; ++k) {
+            const int centre = (pinLeft(k) - 30) / 15 + 8;
+            constexpr FontSpec kPinNumber{FontFace::PGothic, 6.75f};
+            if (f < 4) add(H::FraPIO, f, centre, 46, kNumbers[k], kPinNumber, false, true);
+            add(H::FraPIO, f, centre, f == 4 ? 52 : 78, kNumbers[k], kPinNumber, false, true);
+        }
 
     // The PWM duty bits, under their LEDs in the frame.
     add(H::Frame1, 0, 0, 34, "Do bit  5");

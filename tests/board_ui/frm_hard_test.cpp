@@ -8,6 +8,7 @@
 #include <QMdiArea>
 #include <QSet>
 #include <QToolTip>
+#include <algorithm>
 
 using namespace sertavo;
 using namespace sertavo::test;
@@ -50,6 +51,7 @@ private slots:
     void buttonsHeldFromPressToRelease();
     void toolTipsFollowThePinRole();
     void interruptLampShowsPendingRequests();
+    void everyPinRowIsNumbered();
 };
 
 void FrmHardTest::loadsWithRecommendedSettings() {
@@ -325,6 +327,39 @@ void FrmHardTest::interruptLampShowsPendingRequests() {
     p.app->sim.showIntLamp();
     QVERIFY(lamp->isVisible());
     QCOMPARE(p.parts().picInt.picture, (Picture{Ils::Int, 2}));
+}
+
+void FrmHardTest::everyPinRowIsNumbered() {
+    BoardProgram p("[INIT]\r\nIOS-TQ220=0\r\n"); // board No5's pins are switches
+    for (int f = 0; f < 5; ++f) {
+        auto* frame = p.board()->findChild<QWidget*>(QStringLiteral("fraPIO(%1)").arg(f));
+        QVERIFY(frame);
+        for (int k : {0, 7, 15}) {
+            QList<QRect> numbers;
+            for (QLabel* l : frame->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+                if (l->text() == QString::number(k)) numbers.append(l->geometry());
+            const QString where = QStringLiteral("frame %1 pin %2").arg(f).arg(k);
+            const QRect pin = p.part(PartKind::picPI, 16 * f + k)->geometry();
+            // A number under the switch, standing under its middle.
+            auto under = [&](const QRect& r) {
+                return std::any_of(numbers.begin(), numbers.end(), [&](const QRect& n) {
+                    return n.top() >= r.bottom() && n.top() <= r.bottom() + 8 &&
+                           qAbs(n.center().x() - r.center().x()) <= 2;
+                });
+            };
+            QVERIFY2(under(pin), qPrintable(where));
+            if (f < 4) {
+                // Boards No1 to No4 number their LED row as well.
+                const QRect led = p.part(PartKind::picPO, 16 * f + k)->geometry();
+                QVERIFY2(under(led), qPrintable(where));
+                QCOMPARE(numbers.size(), 2);
+                for (const QRect& n : numbers)
+                    QVERIFY2(!n.intersects(pin) && !n.intersects(led), qPrintable(where));
+            } else {
+                QCOMPARE(numbers.size(), 1);
+            }
+        }
+    }
 }
 
 QTEST_MAIN(FrmHardTest)
