@@ -490,6 +490,7 @@ const char* toolTipOf(const Part& part) {
     case PartKind::picMode:
         return "CM0,1端子接続 カウンタモード設定";
     case PartKind::picBPSS:
+    case PartKind::lblPBPSS:
         return "駆動クロック選択用の入力端子";
     case PartKind::picB1_LED:
         return "#MON端子接続 LED(緑)";

@@ -314,6 +314,9 @@ void FrmHardTest::toolTipsFollowThePinRole() {
     QCOMPARE(tipOf(p.part(PartKind::picPI, 3)),
              QStringLiteral("DI端子接続 入力ディップ・スイッチ"));
     QCOMPARE(tipOf(p.part(PartKind::picCLR, 4)), QStringLiteral("IO強制クリア プッシュ・スイッチ"));
+    // A part's caption beside it tells the same.
+    QCOMPARE(p.part(PartKind::lblRt, 4)->toolTip(), QStringLiteral("ターミネーション抵抗"));
+    QCOMPARE(p.part(PartKind::lblPBPSS)->toolTip(), QStringLiteral("駆動クロック選択用の入力端子"));
     p.board()->logic().applyIOS(0);
     QCOMPARE(tipOf(p.part(PartKind::picPI, 64)),
              QStringLiteral("IO端子接続 入力ディップ・スイッチ"));
