@@ -32,7 +32,11 @@ void BoardLogic::picReset_DblClick(int n) {
         st.scanSA = 0;
         p.setPicture(p.picScanLed, kLedDark);
         p.setTag(p.picScanLed, "0");
+        // The register initialisation takes the Full/Half bit from the settings, but the
+        // boards' jumpers have not moved: the bit must go on telling what they show.
+        const uint8_t jumpers = st.fullHalfBit;
         sim_.initRegisters();
+        st.fullHalfBit = jumpers;
         // The board's own reset always comes up in Full, whatever the settings say.
         st.chipMem[addr::kBCR] = 0x13;
     } else if (n <= 4) {

@@ -286,6 +286,25 @@ TEST_F(BoardTest, JumpersConfirmedSwitchAllBoardsAndWarnOnMismatch) {
         EXPECT_TRUE(parts.picPTR[i].visible);
 }
 
+TEST_F(BoardTest, CenterResetLeavesTheJumpersAsTheyAre) {
+    loadRecommended(); // the settings say Full
+    board->picJumper_DblClick(0);
+    ASSERT_EQ(sim.st.fullHalfBit, 0x00);
+    board->picReset_DblClick(0);
+    board->picReset_MouseUp(0);
+    EXPECT_EQ(sim.st.fullHalfBit, 0x00); // the jumpers still show Half
+    EXPECT_EQ(parts.lblHF[0].caption, "JMP-H");
+    EXPECT_EQ(sim.st.chipMem[addr::kBCR], 0x13);
+
+    // So the next double-click on a jumper switches them back to Full, and the BCR
+    // of the reset agrees.
+    host.clear();
+    board->picJumper_DblClick(0);
+    EXPECT_EQ(sim.st.fullHalfBit, 0x10);
+    EXPECT_EQ(parts.lblHF[0].caption, "JMP-F");
+    EXPECT_EQ(host.dialogs, (std::vector<std::string>{kConfirm}));
+}
+
 TEST_F(BoardTest, JumpersCancelledSwitchNothingButStillWarn) {
     loadRecommended();
     host.answers = {2};
