@@ -565,6 +565,8 @@ void FrmHard::showEvent(QShowEvent* e) {
     QMdiSubWindow* sub = subWindow();
     if (sub && sub != connectedSub_ && sub->mdiArea()) {
         connectedSub_ = sub;
+        // No control box: nothing to move, size or keep on top from the caption.
+        sub->setSystemMenu(nullptr);
         connect(sub->mdiArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* s) {
             if (s && s == subWindow()) Form_Activate();
         });

@@ -4,6 +4,7 @@
 #include "board_ui_fixture.h"
 #include "core/twips.h"
 
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QSet>
@@ -66,6 +67,19 @@ void FrmHardTest::loadsWithRecommendedSettings() {
     QVERIFY(!(sub->windowFlags() & Qt::WindowMinMaxButtonsHint));
     QCOMPARE(b->width(), b->clientWidthFor(kFormWideTwips));
     QCOMPARE(b->palette().color(QPalette::Window), QColor(192, 192, 192));
+    // No control box: a right-click on the caption opens no menu.
+    bool menuShown = false;
+    QTimer::singleShot(50, [&] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            menuShown = true;
+            popup->close();
+        }
+    });
+    const QPoint caption(sub->width() / 2, b->mapTo(sub, QPoint(0, 0)).y() / 2);
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, caption, sub->mapToGlobal(caption));
+    QCoreApplication::sendEvent(sub, &menu);
+    QTest::qWait(100);
+    QVERIFY(!menuShown);
 
     // Boards at their places; the PWM board hidden in IOS 5.
     for (int i = 0; i < 6; ++i)
