@@ -57,7 +57,7 @@ struct StaticCaption {
     int16_t left, top;
     const char* text;
     FontSpec font;
-    bool black = false;  // white otherwise
+    bool black = false;   // white otherwise
     bool centred = false; // left is where the middle of the text goes
 };
 std::span<const StaticCaption> staticCaptions();
