@@ -607,9 +607,8 @@ void FrmHard::hideKAIROZU() {
     if (app_.windows().existing(WindowId::frmKAIROZU)) app_.windows().hide(WindowId::frmKAIROZU);
 }
 
-void FrmHard::initDumpLayout(int) {
-    // The memory windows lay themselves out for the bus type when they are shown; there
-    // is no call for it in the program yet.
+void FrmHard::initDumpLayout(int which) {
+    app_.initDumpLayout(which);
 }
 
 void FrmHard::hideMemoryRead() {

@@ -195,6 +195,16 @@ void App::showDumpWindow(int area) {
     if (auto* w = windows_.as<DumpWindowApi>(dumpWindowId(area))) w->showDumpWindow();
 }
 
+void App::initDumpLayout(int area) {
+    for (int a = 0; a < 3; ++a) {
+        if (area != -1 && area != a) continue;
+        if (auto* w = windows_.existingAs<DumpWindowApi>(dumpWindowId(a))) w->layoutForBus();
+    }
+    sim.st.dumpRefreshAll = true;
+    refreshAllDumps();
+    sim.st.dumpRefreshAll = false;
+}
+
 void App::refreshAllDumps() {
     // A memory window that does not exist is not shown, so it has nothing to redraw.
     for (int area = 0; area < 3; ++area)

@@ -78,6 +78,9 @@ public:
     // is not registered.
     void setFormWidth();
     void showDumpWindow(int area);
+    // Lays the memory window of area (0..2, or -1 for all three) out for the bus type and
+    // redraws every shown memory window in full.
+    void initDumpLayout(int area);
     void refreshAllDumps() override;
     void showRegisterValues() override;
     void loadNaviIndex();

@@ -34,6 +34,8 @@ public:
     // Redraws the bytes that changed (every byte while SimState::dumpRefreshAll is
     // set) when the window is shown.
     virtual void refreshDump() = 0;
+    // Takes the byte or word layout and the header of the current bus type.
+    virtual void layoutForBus() = 0;
 };
 
 } // namespace sertavo

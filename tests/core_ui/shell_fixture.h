@@ -72,6 +72,7 @@ inline std::unique_ptr<App> makeApp(const ProgramFolder& folder) {
 struct Calls {
     QStringList log;
     int refreshDumps = 0;
+    int fullDumpRedraws = 0;
     int registerRedraws = 0;
 };
 
@@ -91,14 +92,21 @@ public:
 
 class FakeDump final : public QWidget, public DumpWindowApi {
 public:
-    FakeDump(Calls& c, int area) : calls(c), area(area) { resize(300, 200); }
+    FakeDump(Calls& c, int area, const SimState& st) : calls(c), area(area), st(st) {
+        resize(300, 200);
+    }
     void showDumpWindow() override {
         calls.log << QStringLiteral("showDumpWindow %1").arg(area);
         parentWidget()->show(); // the frame
     }
-    void refreshDump() override { ++calls.refreshDumps; }
+    void refreshDump() override {
+        ++calls.refreshDumps;
+        if (st.dumpRefreshAll) ++calls.fullDumpRedraws;
+    }
+    void layoutForBus() override { calls.log << QStringLiteral("layoutForBus %1").arg(area); }
     Calls& calls;
     int area;
+    const SimState& st;
 };
 
 // Every slot of the other subsystems gets a stand-in.
@@ -114,7 +122,7 @@ inline void installFakes(App& app, Calls& calls) {
                                            WindowId::frmDumpDRC};
     for (int area = 0; area < 3; ++area)
         w.add(dumps[area], WindowPlace::MdiChild,
-              [&calls, area](App&) { return new FakeDump(calls, area); });
+              [&calls, area](App& a) { return new FakeDump(calls, area, a.sim.st); });
     for (WindowId id : {WindowId::frmDumpSel, WindowId::frmHint, WindowId::frmKAIROZU})
         w.add(id, WindowPlace::MdiChild, [](App&) {
             auto* p = new QWidget;

@@ -33,6 +33,7 @@ private slots:
     void ownFrameIsUsedAsIs();
     void separateWindows();
     void modalWindowThatIsNoDialog();
+    void busLayoutReachesTheMemoryWindows();
 };
 
 void WindowRegistryTest::emptySlotsDoNothing() {
@@ -51,6 +52,7 @@ void WindowRegistryTest::emptySlotsDoNothing() {
         QVERIFY(!w.isShown(id));
     }
     app.setFormWidth();
+    app.initDumpLayout(-1);
     app.showDumpWindow(0);
     app.refreshAllDumps();
     app.showRegisterValues();
@@ -194,6 +196,25 @@ void WindowRegistryTest::modalWindowThatIsNoDialog() {
     QCOMPARE(app.windows().showModal(WindowId::frmNaviList), 0);
     QVERIFY(wasModal);
     QVERIFY(!app.windows().isShown(WindowId::frmNaviList));
+}
+
+void WindowRegistryTest::busLayoutReachesTheMemoryWindows() {
+    ProgramFolder folder;
+    App app(folder.path());
+    Calls calls;
+    installFakes(app, calls);
+    for (WindowId id : {WindowId::frmDumpCDIO, WindowId::frmDumpC17, WindowId::frmDumpDRC})
+        app.windows().window(id);
+
+    app.initDumpLayout(-1);
+    QCOMPARE(calls.log, (QStringList{"layoutForBus 0", "layoutForBus 1", "layoutForBus 2"}));
+    QCOMPARE(calls.fullDumpRedraws, 3);
+    QVERIFY(!app.sim.st.dumpRefreshAll);
+
+    calls.log.clear();
+    app.initDumpLayout(2);
+    QCOMPARE(calls.log, QStringList{"layoutForBus 2"});
+    QCOMPARE(calls.fullDumpRedraws, 6); // every memory window redraws in full
 }
 
 QTEST_MAIN(WindowRegistryTest)
