@@ -1,6 +1,7 @@
 #include "core/settings.h"
 
 #include "core/sim_state.h"
+#include "platform/ascii_text.h"
 #include "platform/number_text.h"
 #include "platform/profile_file.h"
 
@@ -107,12 +108,6 @@ auto& variableOf(std::size_t index, SettingsT& s, StateT& st) {
     default:
         return s.openWindow[index - 14]; // 15..19: OPENWINDOW1..5
     }
-}
-
-bool equalsNoCase(std::string_view a, std::string_view b) {
-    auto fold = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; };
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [&](char x, char y) { return fold(x) == fold(y); });
 }
 
 // The index of key's rule in kRules, kRuleCount for an unknown key.

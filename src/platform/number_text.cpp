@@ -1,5 +1,7 @@
 #include "platform/number_text.h"
 
+#include "platform/ascii_text.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -13,10 +15,6 @@ constexpr double kMaxDouble = std::numeric_limits<double>::max();
 // Far beyond any exponent a double can express, small enough that adding the
 // number of digits of any text to it stays far from overflowing int64_t.
 constexpr int64_t kExponentLimit = 1'000'000'000;
-
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
