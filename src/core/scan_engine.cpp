@@ -188,7 +188,6 @@ void Simulator::receiveFrame() {
             const int count = (status & 0x70) >> 4;
             // The failure that makes the count 7 no longer reports an error.
             if (count != 7) eng.evError = true;
-            mem[ctl + 1] = status;
             if (count == 1) incC1CR();
             if (count == 3) incC2CR();
         }
