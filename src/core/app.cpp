@@ -115,10 +115,7 @@ void placeMessage(FrmMessage* m, const QString& msg, QPoint anchor) {
 } // namespace
 
 void App::showMessage(const QString& msg) {
-    FrmMessage* m = messageWindow();
-    placeMessage(m, msg, QCursor::pos());
-    playBeep();
-    if (message_) message_->showOwnedBy(mainWindow());
+    showMessageOnForm(msg, nullptr);
 }
 
 void App::showMessageOnForm(const QString& msg, QWidget* owner) {
