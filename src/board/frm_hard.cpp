@@ -6,6 +6,7 @@
 #include "core/app.h"
 #include "core/fonts.h"
 #include "core/twips.h"
+#include "core/window_look.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -133,9 +134,7 @@ FrmHard::FrmHard(App& app) : app_(app), logic_(app.sim, *this) {
     // A title and nothing else: no close box, no minimize or maximize button.
     setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, kWindowGrey);
-    setPalette(pal);
+    setColours(this, kWindowGrey);
     setFocusPolicy(Qt::ClickFocus);
     setFont(fontOf({}));
 

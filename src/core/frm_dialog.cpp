@@ -2,9 +2,9 @@
 
 #include "core/fonts.h"
 #include "core/twips.h"
+#include "core/window_look.h"
 
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 
 namespace sertavo {
@@ -14,9 +14,7 @@ FrmDialog::FrmDialog(QWidget* owner) : QDialog(owner) {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setModal(true);
     setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(255, 255, 0));
-    setPalette(p);
+    setColours(this, QColor(255, 255, 0));
     resize(twipsToPx(6030), twipsToPx(1365));
 
     // The imitation title bar: active-caption background, menu-coloured text.
@@ -64,9 +62,7 @@ void FrmDialog::reject() {
 
 void FrmDialog::paintEvent(QPaintEvent* e) {
     QDialog::paintEvent(e);
-    QPainter p(this);
-    p.setPen(Qt::black);
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    paintSingleBorder(this);
 }
 
 } // namespace sertavo

@@ -7,6 +7,7 @@
 #include "core/frm_version.h"
 #include "core/startup.h"
 #include "core/twips.h"
+#include "core/window_look.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -32,12 +33,6 @@ constexpr int kSlowTickWidth = 9;
 // The tick mark wraps to 0 once its right edge would pass this pixel.
 constexpr int kTickLimit = 144;
 
-void setBackground(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, c);
-    w->setPalette(p);
-}
-
 ClickLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, int leftTwips,
                       int widthTwips, const QColor& background) {
     auto* l = new ClickLabel(caption, parent);
@@ -48,7 +43,7 @@ ClickLabel* makeLabel(QWidget* parent, const char* name, const QString& caption,
     l->setAlignment(Qt::AlignCenter);
     l->setAutoFillBackground(true);
     l->setFont(layoutFont(kFontPGothic, 9));
-    setBackground(l, background);
+    setColours(l, background);
     return l;
 }
 
@@ -97,7 +92,7 @@ void FrmMDI::buildToolBox() {
     toolBox_->setObjectName(QStringLiteral("ToolBox"));
     toolBox_->setFixedHeight(kToolBoxHeight);
     toolBox_->setAutoFillBackground(true);
-    setBackground(toolBox_, QColor(64, 64, 64));
+    setColours(toolBox_, QColor(64, 64, 64));
 
     lblSimulationTick_ = makeLabel(toolBox_, "lblSimulationTick", QStringLiteral("Simurator Mode"),
                                    0, 2295, kUnselected);
@@ -133,7 +128,7 @@ void FrmMDI::buildToolBox() {
     shpTick_->setObjectName(QStringLiteral("shpTick"));
     shpTick_->setAutoFillBackground(true);
     shpTick_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    setBackground(shpTick_, QColor(255, 192, 192));
+    setColours(shpTick_, QColor(255, 192, 192));
     setTickShape(tickLeft_, tickWidth_);
     shpTick_->raise();
 }
@@ -207,7 +202,7 @@ void FrmMDI::moveTickShape() {
 
 void FrmMDI::lblRunMode_Click(int index) {
     for (int i = 0; i < 4; ++i)
-        setBackground(lblRunMode_[i], i == index ? kSelected : kUnselected);
+        setColours(lblRunMode_[i], i == index ? kSelected : kUnselected);
     app_.windows().hide(WindowId::frmDumpSel);
     app_.sim.st.runMode = static_cast<int16_t>(index);
     switch (index) {

@@ -2,11 +2,11 @@
 
 #include "core/fonts.h"
 #include "core/twips.h"
+#include "core/window_look.h"
 #include "platform/number_text.h"
 
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QWindow>
 
 namespace sertavo {
@@ -15,9 +15,7 @@ FrmMessage::FrmMessage() {
     setObjectName(QStringLiteral("frmMessage"));
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(255, 255, 0));
-    setPalette(p);
+    setColours(this, QColor(255, 255, 0));
     resize(twipsToPx(4680), twipsToPx(480));
 
     lblMessage_ = new QLabel(this);
@@ -87,9 +85,7 @@ void FrmMessage::mouseReleaseEvent(QMouseEvent* e) {
 
 void FrmMessage::paintEvent(QPaintEvent* e) {
     QWidget::paintEvent(e);
-    QPainter p(this);
-    p.setPen(Qt::black);
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    paintSingleBorder(this);
 }
 
 } // namespace sertavo

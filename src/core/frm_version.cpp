@@ -4,13 +4,13 @@
 #include "core/app.h"
 #include "core/fonts.h"
 #include "core/twips.h"
+#include "core/window_look.h"
 
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QScreen>
 
 namespace sertavo {
@@ -23,13 +23,6 @@ constexpr int kClientWidthTwips = 10440;
 constexpr int kClientHeightTwips = 6420;
 constexpr int kCountdownSeconds = 5;
 
-void setColors(QWidget* w, const QColor& background, const QColor& text) {
-    QPalette p = w->palette();
-    if (background.isValid()) p.setColor(QPalette::Window, background);
-    p.setColor(QPalette::WindowText, text);
-    w->setPalette(p);
-}
-
 // A text or picture of the window: transparent, sized by its content, and passing
 // clicks on to the window.
 QLabel* addText(QWidget* parent, const QString& name, const QString& text, int leftTwips,
@@ -37,7 +30,7 @@ QLabel* addText(QWidget* parent, const QString& name, const QString& text, int l
     auto* l = new QLabel(text, parent);
     l->setObjectName(name);
     l->setFont(layoutFont(kFontPGothic, pointSize, bold));
-    setColors(l, QColor(), color);
+    setColours(l, QColor(), color);
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
     l->move(twipsToPx(leftTwips), twipsToPx(topTwips));
     l->adjustSize();
@@ -59,7 +52,7 @@ FrmVersion::FrmVersion(App& app) : app_(app) {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setWindowTitle(QStringLiteral("Sertavo"));
     setAutoFillBackground(true);
-    setColors(this, kBackground, Qt::black);
+    setColours(this, kBackground, Qt::black);
     // A fixed single border of one pixel around the client area.
     setFixedSize(twipsToPx(kClientWidthTwips) + 2, twipsToPx(kClientHeightTwips) + 2);
     client_ = new QWidget(this);
@@ -113,7 +106,7 @@ FrmVersion::FrmVersion(App& app) : app_(app) {
     picProgress_->setObjectName(QStringLiteral("picProgress"));
     picProgress_->setAttribute(Qt::WA_NoMousePropagation);
     picProgress_->setAutoFillBackground(true);
-    setColors(picProgress_, kProgressBackground, Qt::black);
+    setColours(picProgress_, kProgressBackground, Qt::black);
     picProgress_->setGeometry(twipsToPx(60), twipsToPx(6060), twipsToPx(4515), twipsToPx(225));
     for (int i = 0; i < 2; ++i) {
         auto* l = new QLabel(picProgress_);
@@ -123,9 +116,9 @@ FrmVersion::FrmVersion(App& app) : app_(app) {
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
         if (i == 0)
-            setColors(l, kProgressBackground, Qt::black);
+            setColours(l, kProgressBackground, Qt::black);
         else
-            setColors(l, QColor(0, 0, 255), Qt::white);
+            setColours(l, QColor(0, 0, 255), Qt::white);
         l->setGeometry(0, 0, i == 0 ? twipsToPx(4515) : 0, twipsToPx(165));
         l->hide();
         lblProcess_[i] = l;
@@ -226,9 +219,7 @@ void FrmVersion::mouseReleaseEvent(QMouseEvent* e) {
 
 void FrmVersion::paintEvent(QPaintEvent* e) {
     QWidget::paintEvent(e);
-    QPainter p(this);
-    p.setPen(Qt::black);
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    paintSingleBorder(this);
 }
 
 } // namespace sertavo

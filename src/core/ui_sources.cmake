@@ -21,6 +21,8 @@ target_sources(sertavo_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/window_api.h
   ${CMAKE_CURRENT_LIST_DIR}/window_catalog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_catalog.h
+  ${CMAKE_CURRENT_LIST_DIR}/window_look.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window_look.h
   ${CMAKE_CURRENT_LIST_DIR}/window_registry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_registry.h
 )
