@@ -6,14 +6,12 @@
 namespace sertavo {
 
 void ClickLabel::mousePressEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton) pressed_ = true;
+    click_.press(e);
     e->accept();
 }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* e) {
-    const bool left = e->button() == Qt::LeftButton;
-    const bool click = left && pressed_ && rect().contains(e->position().toPoint());
-    if (left) pressed_ = false;
+    const bool click = click_.release(e, rect());
     e->accept();
     QPointer<ClickLabel> self = this;
     emit mouseReleased(e->button());
@@ -22,7 +20,7 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* e) {
 
 void ClickLabel::mouseDoubleClickEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton) {
-        pressed_ = false;
+        click_.cancel();
         emit doubleClicked();
     }
     e->accept();

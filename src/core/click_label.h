@@ -4,6 +4,8 @@
 // pressed and released over the label. The second press of a double-click is a
 // double-click, not a click, so its release clicks nothing.
 
+#include "core/left_click.h"
+
 #include <QLabel>
 
 namespace sertavo {
@@ -24,7 +26,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
-    bool pressed_ = false;
+    LeftClick click_;
 };
 
 } // namespace sertavo

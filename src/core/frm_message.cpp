@@ -71,14 +71,12 @@ void FrmMessage::changeEvent(QEvent* e) {
 }
 
 void FrmMessage::mousePressEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton) pressed_ = true;
+    click_.press(e);
     e->accept();
 }
 
 void FrmMessage::mouseReleaseEvent(QMouseEvent* e) {
-    const bool click =
-        e->button() == Qt::LeftButton && pressed_ && rect().contains(e->position().toPoint());
-    if (e->button() == Qt::LeftButton) pressed_ = false;
+    const bool click = click_.release(e, rect());
     e->accept();
     if (click) Form_Click();
 }

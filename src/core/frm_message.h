@@ -3,6 +3,8 @@
 // App::showMessage / showMessageOnForm; it hides itself after two ticks of its
 // one-second timer once it is active, or at once on a click.
 
+#include "core/left_click.h"
+
 #include <QTimer>
 #include <QWidget>
 
@@ -40,7 +42,7 @@ private:
     QLabel* lblMessage_ = nullptr;
     QTimer timErase_;
     QString tag_;
-    bool pressed_ = false;
+    LeftClick click_;
 };
 
 } // namespace sertavo

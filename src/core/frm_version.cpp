@@ -205,14 +205,12 @@ void FrmVersion::closeEvent(QCloseEvent* e) {
 }
 
 void FrmVersion::mousePressEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton) pressed_ = true;
+    click_.press(e);
     e->accept();
 }
 
 void FrmVersion::mouseReleaseEvent(QMouseEvent* e) {
-    const bool click =
-        e->button() == Qt::LeftButton && pressed_ && rect().contains(e->position().toPoint());
-    if (e->button() == Qt::LeftButton) pressed_ = false;
+    const bool click = click_.release(e, rect());
     e->accept();
     if (click) closeRoutine();
 }

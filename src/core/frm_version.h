@@ -3,6 +3,8 @@
 // eight-step progress bar; later the tool bar's "Version" shows it. It closes after
 // five seconds or on a click, but never while start-up or a restart is running.
 
+#include "core/left_click.h"
+
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -54,7 +56,7 @@ private:
     QTimer timTimer_;
     int versionCount_ = 0;
     bool placed_ = false;
-    bool pressed_ = false;
+    LeftClick click_;
 };
 
 } // namespace sertavo

@@ -15,6 +15,7 @@ target_sources(sertavo_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/frm_message.h
   ${CMAKE_CURRENT_LIST_DIR}/frm_version.cpp
   ${CMAKE_CURRENT_LIST_DIR}/frm_version.h
+  ${CMAKE_CURRENT_LIST_DIR}/left_click.h
   ${CMAKE_CURRENT_LIST_DIR}/startup.cpp
   ${CMAKE_CURRENT_LIST_DIR}/startup.h
   ${CMAKE_CURRENT_LIST_DIR}/twips.h
