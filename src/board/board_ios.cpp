@@ -63,8 +63,7 @@ void BoardLogic::setIOSPins(std::string_view pattern, bool pwm) {
         p.setPicture(p.imgBelt, {Ils::Motor, 1});
         p.setVisible(p.picTriangle, true);
         // DI bits 0-11 carry the counter; bits 12-15 belong to the (now off) pins 0-3.
-        st.boardDI[8] = st.boardC[48];
-        st.boardDI[9] = static_cast<uint8_t>((st.boardDI[9] & 0xF0) | (st.boardC[49] & 0x0F));
+        showBoard5CounterOnDI();
     }
     if (!pwm) p.setTimMotorEnabled(false);
 

@@ -134,8 +134,11 @@ private:
     void setCable(int cable, bool plugged);
     void setFullHalf(bool full);
     void showList(Part& list, bool shown);
+    void toggleStrobeSwitch(Part& sw, int board);
     void explainBoard(int b);
     void countUp(int c);
+    void showBoard5CounterOnDI();
+    void clearBoard5Counter();
     static bool isHalf(uint8_t fullHalfBit) { return fullHalfBit == 0; }
 
     Simulator& sim_;

@@ -46,10 +46,7 @@ void BoardLogic::picReset_DblClick(int n) {
     } else {
         st.board5Reset = true;
         st.board5DO = 0;
-        st.boardC[2 * kBoard5Counter] = 0;
-        st.boardC[2 * kBoard5Counter + 1] = 0;
-        st.boardDI[8] = 0;
-        st.boardDI[9] &= 0xF0;
+        clearBoard5Counter();
         sim_.showBoard5DO();
         p.setPicture(p.picB1_LED[5], kLedRedDark);
     }
@@ -95,12 +92,7 @@ void BoardLogic::picCounter_MouseDown(int c) {
     if (c < 0 || c > 25) return;
     auto& st = sim_.st;
     parts().setPicture(parts().picCounter[c], kCountDown);
-    if (c == 25 && st.board5Mode == 0) {
-        st.boardC[2 * kBoard5Counter] = 0;
-        st.boardC[2 * kBoard5Counter + 1] = 0;
-        st.boardDI[8] = 0;
-        st.boardDI[9] &= 0xF0;
-    }
+    if (c == 25 && st.board5Mode == 0) clearBoard5Counter();
 }
 
 void BoardLogic::picCounter_MouseUp(int c) {
@@ -119,11 +111,21 @@ void BoardLogic::countUp(int c) {
         lo = 0;
         hi = static_cast<uint8_t>(hi + 1); // FFFFH + 1 = 0000H
     }
-    if (c == kBoard5Counter) {
-        // Board No5's counter reaches the DI word with its low twelve bits only.
-        st.boardDI[8] = lo;
-        st.boardDI[9] = static_cast<uint8_t>((st.boardDI[9] & 0xF0) | (hi & 0x0F));
-    }
+    if (c == kBoard5Counter) showBoard5CounterOnDI();
+}
+
+void BoardLogic::showBoard5CounterOnDI() {
+    auto& st = sim_.st;
+    // Board No5's counter reaches the DI word with its low twelve bits only.
+    st.boardDI[8] = st.boardC[2 * kBoard5Counter];
+    st.boardDI[9] =
+        static_cast<uint8_t>((st.boardDI[9] & 0xF0) | (st.boardC[2 * kBoard5Counter + 1] & 0x0F));
+}
+
+void BoardLogic::clearBoard5Counter() {
+    sim_.st.boardC[2 * kBoard5Counter] = 0;
+    sim_.st.boardC[2 * kBoard5Counter + 1] = 0;
+    showBoard5CounterOnDI();
 }
 
 // --- input DIP switches of the pins
@@ -156,22 +158,20 @@ void BoardLogic::picPI_Click(int k) {
 
 void BoardLogic::picSSA_DblClick(int i) {
     if (i < 0 || i > 4) return;
-    auto& p = parts();
-    Part& sw = p.picSSA[i];
-    bool on = !sw.isOn();
-    p.setPicture(sw, on ? kLyingOn : kLyingOff);
-    p.setTag(sw, on ? "1" : "0");
-    explainBoard(i);
+    toggleStrobeSwitch(parts().picSSA[i], i);
 }
 
 void BoardLogic::picSSB_DblClick(int i) {
     if (i < 0 || i > 4) return;
+    toggleStrobeSwitch(parts().picSSB[i], i);
+}
+
+void BoardLogic::toggleStrobeSwitch(Part& sw, int board) {
     auto& p = parts();
-    Part& sw = p.picSSB[i];
     bool on = !sw.isOn();
     p.setPicture(sw, on ? kLyingOn : kLyingOff);
     p.setTag(sw, on ? "1" : "0");
-    explainBoard(i);
+    explainBoard(board);
 }
 
 void BoardLogic::picSTB_DblClick(int j) {
