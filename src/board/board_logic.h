@@ -134,6 +134,7 @@ private:
     void setCable(int cable, bool plugged);
     void setFullHalf(bool full);
     void showList(Part& list, bool shown);
+    void setSACursors(int b, Cursor c);
     void toggleStrobeSwitch(Part& sw, int board);
     void explainBoard(int b);
     void countUp(int c);

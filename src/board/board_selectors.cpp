@@ -7,12 +7,6 @@
 namespace sertavo {
 
 namespace {
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return 0;
-}
 bool validPos(PartKind list, int pos) {
     return pos >= 0 && pos < listItemCount(list);
 }
@@ -27,19 +21,21 @@ void BoardLogic::showList(Part& list, bool shown) {
 void BoardLogic::picSA_DblClick(int i) {
     int b = i / 2;
     if (i < 0 || b > 2) return;
-    auto& p = parts();
-    showList(p.cmbSA[b], true);
-    p.setCursor(p.picSA[2 * b], Cursor::Click);
-    p.setCursor(p.picSA[2 * b + 1], Cursor::Click);
+    showList(parts().cmbSA[b], true);
+    setSACursors(b, Cursor::Click);
 }
 
 void BoardLogic::picSA_Click(int i) {
     int b = i / 2;
     if (i < 0 || b > 2) return;
-    auto& p = parts();
-    p.setCursor(p.picSA[2 * b], Cursor::DblClick);
-    p.setCursor(p.picSA[2 * b + 1], Cursor::DblClick);
-    showList(p.cmbSA[b], false);
+    setSACursors(b, Cursor::DblClick);
+    showList(parts().cmbSA[b], false);
+}
+
+// Both digits of a station-address switch show the same cursor.
+void BoardLogic::setSACursors(int b, Cursor c) {
+    parts().setCursor(parts().picSA[2 * b], c);
+    parts().setCursor(parts().picSA[2 * b + 1], c);
 }
 
 void BoardLogic::picClock_DblClick(int i) {
@@ -97,8 +93,7 @@ void BoardLogic::cmb_Click(PartId list, int pos) {
     showList(*l, false);
     switch (list.kind) {
     case PartKind::cmbSA:
-        p.setCursor(p.picSA[2 * list.index], Cursor::DblClick);
-        p.setCursor(p.picSA[2 * list.index + 1], Cursor::DblClick);
+        setSACursors(list.index, Cursor::DblClick);
         break;
     case PartKind::cmbClock:
         if (list.index > 0) p.setCursor(p.picClock[list.index], Cursor::DblClick);
@@ -194,15 +189,15 @@ void BoardLogic::applySA(int b, int pos) {
     auto& p = parts();
     std::string item = saItemText(pos);
     setSASwitch(b, std::string_view(item).substr(item.size() - 2));
-    p.setCursor(p.picSA[2 * b], Cursor::DblClick);
-    p.setCursor(p.picSA[2 * b + 1], Cursor::DblClick);
+    setSACursors(b, Cursor::DblClick);
     showList(p.cmbSA[b], false);
 }
 
 void BoardLogic::setSASwitch(int index, std::string_view hexSA) {
     if (hexSA.empty()) return;
-    int16_t high = static_cast<int16_t>(hexDigit(hexSA.front()) + 1);
-    int16_t low = static_cast<int16_t>(hexDigit(hexSA.back()) + 1);
+    // Each switch shows one digit: image 1 is digit 0.
+    int16_t high = static_cast<int16_t>(readHex(hexSA.substr(0, 1)) + 1);
+    int16_t low = static_cast<int16_t>(readHex(hexSA.substr(hexSA.size() - 1)) + 1);
     if (index < 0 || index > 2) return;
     auto& p = parts();
     p.setPicture(p.picSA[2 * index], {Ils::RSW, high});
