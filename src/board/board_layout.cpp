@@ -49,7 +49,16 @@ constexpr int pinLeft(int k) {
     return 3765 - 225 * k - 90 * (k / 4);
 }
 
-template <std::size_t N> std::optional<PartPlace> pick(const std::array<PartPlace, N>& a, int i) {
+// Left (twips, in its frame) of counter input k (0..5) of board frame f (0..3); the
+// inputs stand right to left.
+constexpr int counterLeft(int f, int k) {
+    return (f % 2 == 0 ? 1335 : 1365) - 255 * k;
+}
+
+// Left (twips, in Frame1) of the LED of PWM duty bit 0..5.
+constexpr std::array<int, 6> kPowerLeft = {1935, 1650, 1380, 1095, 825, 540};
+
+template <class T, std::size_t N> std::optional<T> pick(const std::array<T, N>& a, int i) {
     if (i < 0 || i >= static_cast<int>(N)) return std::nullopt;
     return a[i];
 }
@@ -134,11 +143,9 @@ std::optional<PartPlace> designPlace(PartId id) {
                     i);
     case PartKind::picInt:
         return onBoard(0, 2865, 450, 540, 675);
-    case PartKind::picPower: {
-        static constexpr std::array<int, 6> kLeft = {1935, 1650, 1380, 1095, 825, 540};
+    case PartKind::picPower:
         if (i > 5) return std::nullopt;
-        return at(H::Frame1, 0, kLeft[i], 240, 225, 240);
-    }
+        return at(H::Frame1, 0, kPowerLeft[i], 240, 225, 240);
     case PartKind::imgBelt:
         return onBoard(6, 360, 1260, 4500, 1515);
     case PartKind::picTriangle:
@@ -184,9 +191,7 @@ std::optional<PartPlace> designPlace(PartId id) {
         if (i == 24) return at(H::FraCounter, 4, 1185, 150, 255, 450);
         if (i == 25) return at(H::FraCounter, 4, 930, 150, 255, 450);
         if (i > 25) return std::nullopt;
-        // Inputs 0..5 of a board stand right to left.
-        return at(H::FraCounter, i / 6, ((i / 6) % 2 == 0 ? 1335 : 1365) - 255 * (i % 6), 210, 255,
-                  450);
+        return at(H::FraCounter, i / 6, counterLeft(i / 6, i % 6), 210, 255, 450);
     case PartKind::picSTB:
         return pick(std::array{onBoard(1, 585, 1440, 165, 150), onBoard(1, 1050, 1440, 165, 150),
                                onBoard(2, 4770, 390, 165, 150), onBoard(2, 4770, 930, 165, 150),
@@ -347,10 +352,8 @@ std::vector<StaticCaption> buildCaptions() {
 
     // Counter inputs 0..5, under their buttons.
     for (int f = 0; f < 4; ++f)
-        for (int k = 0; k < 6; ++k) {
-            const int left = ((f % 2 == 0 ? 1335 : 1365) - 255 * k) / 15;
-            add(H::FraCounter, f, left + 9, 45, kNumbers[k], kSmall, false, true);
-        }
+        for (int k = 0; k < 6; ++k)
+            add(H::FraCounter, f, counterLeft(f, k) / 15 + 9, 45, kNumbers[k], kSmall, false, true);
 
     // Pin numbers under every pin row, small enough for two digits between the pins:
     // boards No1 to No4 have a row of switches and a row of LEDs, board No5 one row.
@@ -364,10 +367,8 @@ std::vector<StaticCaption> buildCaptions() {
 
     // The PWM duty bits, under their LEDs in the frame.
     add(H::Frame1, 0, 0, 34, "Do bit  5");
-    for (int bit = 4; bit >= 0; --bit) {
-        static constexpr std::array<int, 5> kLeft = {1935, 1650, 1380, 1095, 825};
-        add(H::Frame1, 0, kLeft[bit] / 15 + 5, 34, kNumbers[bit]);
-    }
+    for (int bit = 4; bit >= 0; --bit)
+        add(H::Frame1, 0, kPowerLeft[bit] / 15 + 5, 34, kNumbers[bit]);
 
     // The noise button, on the window's grey.
     add(H::Window, 0, 4, 194, "NOISE", kSmall, true);
@@ -389,24 +390,19 @@ std::optional<LabelLook> labelLook(PartId id) {
                          static_cast<int16_t>(t), f};
     };
     switch (id.kind) {
-    case PartKind::lblRt: {
-        static constexpr std::array<std::array<int, 3>, 5> k = {
-            {{0, 45, 37}, {0, 45, 77}, {1, 47, 26}, {3, 47, 26}, {5, 47, 28}}};
-        if (i > 4) return std::nullopt;
-        return look(H::Board, k[i][0], k[i][1], k[i][2]);
-    }
-    case PartKind::lblHF: {
-        static constexpr std::array<std::array<int, 3>, 4> k = {
-            {{0, 62, 136}, {1, 36, 72}, {3, 36, 70}, {5, 36, 70}}};
-        if (i > 3) return std::nullopt;
-        return look(H::Board, k[i][0], k[i][1], k[i][2]);
-    }
-    case PartKind::lblClock: {
-        static constexpr std::array<std::array<int, 3>, 4> k = {
-            {{0, 171, 108}, {1, 100, 71}, {3, 98, 72}, {5, 98, 72}}};
-        if (i > 3) return std::nullopt;
-        return look(H::Board, k[i][0], k[i][1], k[i][2]);
-    }
+    case PartKind::lblRt:
+        return pick(std::array{look(H::Board, 0, 45, 37), look(H::Board, 0, 45, 77),
+                               look(H::Board, 1, 47, 26), look(H::Board, 3, 47, 26),
+                               look(H::Board, 5, 47, 28)},
+                    i);
+    case PartKind::lblHF:
+        return pick(std::array{look(H::Board, 0, 62, 136), look(H::Board, 1, 36, 72),
+                               look(H::Board, 3, 36, 70), look(H::Board, 5, 36, 70)},
+                    i);
+    case PartKind::lblClock:
+        return pick(std::array{look(H::Board, 0, 171, 108), look(H::Board, 1, 100, 71),
+                               look(H::Board, 3, 98, 72), look(H::Board, 5, 98, 72)},
+                    i);
     case PartKind::lblPBPSS:
         return look(H::Board, 5, 143, 66, kSmall);
     case PartKind::lblPWMTitle: {
