@@ -160,6 +160,7 @@ FrmHard::~FrmHard() {
 
 void FrmHard::buildHolders() {
     BoardParts& parts = app_.sim.parts;
+    holders_[static_cast<size_t>(Holder::Window)].push_back(this);
     // Shadows first: they lie behind everything.
     for (Part& s : parts.picShadow) {
         auto* w = new PartWidget(this, &s, PartWidget::Look::Shadow);
@@ -174,50 +175,36 @@ void FrmHard::buildHolders() {
         w->setGeometry(pixelRect(*designPlace(b.id)));
         w->setVisible(b.visible);
         setWidget(b.id, w);
-        boards_.push_back(w);
+        holders_[static_cast<size_t>(Holder::Board)].push_back(w);
     }
-    for (int i = 0; i < 5; ++i) {
-        const PartPlace p = holderPlace(Holder::FraPIO, i);
-        auto* w = new PartWidget(boards_[p.holderIndex], nullptr, PartWidget::Look::Frame);
-        w->setObjectName(QStringLiteral("fraPIO(%1)").arg(i));
-        w->setFrameCaption(QStringLiteral("PIO-Pin Signal"));
+    // The frames on the boards, in holder order: frame i of a kind is its holder index i.
+    auto addFrame = [&](Holder h, const Part* part, const QString& name, const QString& caption) {
+        const PartPlace p = holderPlace(h, static_cast<int>(holders_[size_t(h)].size()));
+        auto* w =
+            new PartWidget(holderWidget(p.holder, p.holderIndex), part, PartWidget::Look::Frame);
+        w->setObjectName(name);
+        w->setFrameCaption(caption);
         w->setGeometry(pixelRect(p));
-        fraPIO_.push_back(w);
-    }
+        holders_[static_cast<size_t>(h)].push_back(w);
+        return w;
+    };
+    for (int i = 0; i < 5; ++i)
+        addFrame(Holder::FraPIO, nullptr, QStringLiteral("fraPIO(%1)").arg(i),
+                 QStringLiteral("PIO-Pin Signal"));
     for (Part& f : parts.fraCounter) {
-        const PartPlace p = *designPlace(f.id);
-        auto* w = new PartWidget(boards_[p.holderIndex], &f, PartWidget::Look::Frame);
-        w->setObjectName(QStringLiteral("fraCounter(%1)").arg(f.id.index));
-        w->setFrameCaption(f.id.index == 4 ? QStringLiteral("Counter")
-                                           : QStringLiteral("16bit Counter"));
-        w->setGeometry(pixelRect(p));
+        auto* w =
+            addFrame(Holder::FraCounter, &f, QStringLiteral("fraCounter(%1)").arg(f.id.index),
+                     f.id.index == 4 ? QStringLiteral("Counter") : QStringLiteral("16bit Counter"));
         w->setVisible(f.visible);
         setWidget(f.id, w);
-        counters_.push_back(w);
     }
-    const PartPlace p = holderPlace(Holder::Frame1, 0);
-    auto* f1 = new PartWidget(boards_[p.holderIndex], nullptr, PartWidget::Look::Frame);
-    f1->setObjectName(QStringLiteral("Frame1"));
-    f1->setFrameCaption(QStringLiteral(" Internal Power Value "));
-    f1->setToolTip(QStringLiteral("この表示はTQ220内部の状態です"));
-    f1->setGeometry(pixelRect(p));
-    frame1_ = f1;
+    addFrame(Holder::Frame1, nullptr, QStringLiteral("Frame1"),
+             QStringLiteral(" Internal Power Value "))
+        ->setToolTip(QStringLiteral("この表示はTQ220内部の状態です"));
 }
 
-QWidget* FrmHard::holderWidget(int holder, int index) const {
-    switch (static_cast<Holder>(holder)) {
-    case Holder::Window:
-        return const_cast<FrmHard*>(this);
-    case Holder::Board:
-        return boards_[index];
-    case Holder::FraPIO:
-        return fraPIO_[index];
-    case Holder::FraCounter:
-        return counters_[index];
-    case Holder::Frame1:
-        return frame1_;
-    }
-    return nullptr;
+QWidget* FrmHard::holderWidget(Holder holder, int index) const {
+    return holders_[static_cast<size_t>(holder)][index];
 }
 
 void FrmHard::buildParts() {
@@ -231,7 +218,7 @@ void FrmHard::buildParts() {
         if (isLabel(k)) {
             const auto look = labelLook(part.id);
             if (!look) return;
-            auto* l = new QLabel(holderWidget(int(look->holder), look->holderIndex));
+            auto* l = new QLabel(holderWidget(look->holder, look->holderIndex));
             l->setObjectName(name);
             l->setFont(fontOf(look->font));
             l->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
@@ -246,7 +233,7 @@ void FrmHard::buildParts() {
         }
         const auto place = designPlace(part.id);
         if (!place) return;
-        QWidget* holder = holderWidget(int(place->holder), place->holderIndex);
+        QWidget* holder = holderWidget(place->holder, place->holderIndex);
         if (isList(k)) {
             buildList(part, holder, *place);
             return;
@@ -299,7 +286,7 @@ void FrmHard::buildList(Part& part, QWidget* holder, const PartPlace& place) {
 
 void FrmHard::buildStatics() {
     for (const StaticPicture& s : staticPictures()) {
-        QWidget* holder = holderWidget(int(s.place.holder), s.place.holderIndex);
+        QWidget* holder = holderWidget(s.place.holder, s.place.holderIndex);
         auto* w = new PartWidget(holder, nullptr, PartWidget::Look::Picture);
         w->setObjectName(QString::fromLatin1(s.name));
         if (s.art == StaticArt::TRX) {
@@ -317,7 +304,7 @@ void FrmHard::buildStatics() {
         }
     }
     for (const StaticCaption& c : staticCaptions()) {
-        auto* l = new QLabel(holderWidget(int(c.holder), c.holderIndex));
+        auto* l = new QLabel(holderWidget(c.holder, c.holderIndex));
         l->setFont(fontOf(c.font));
         l->setStyleSheet(c.black ? QStringLiteral("color: black; background: transparent;")
                                  : QStringLiteral("color: white; background: transparent;"));

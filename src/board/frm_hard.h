@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <array>
 #include <vector>
 
 class QComboBox;
@@ -70,7 +71,7 @@ private:
     void buildParts();
     void buildStatics();
     void buildList(Part& part, QWidget* holder, const PartPlace& place);
-    QWidget* holderWidget(int holder, int index) const;
+    QWidget* holderWidget(Holder holder, int index) const;
     void setWidget(PartId id, QWidget* w);
     void applyWidth();
     void Form_Activate();
@@ -82,11 +83,10 @@ private:
 
     App& app_;
     BoardLogic logic_;
-    std::vector<QWidget*> widgets_;  // by part id
-    std::vector<QWidget*> boards_;   // picBoard(0..6)
-    std::vector<QWidget*> fraPIO_;   // 0..4
-    std::vector<QWidget*> counters_; // fraCounter(0..4)
-    QWidget* frame1_ = nullptr;
+    std::vector<QWidget*> widgets_; // by part id
+    // The widgets parts lie in, by Holder and holder index: the window itself,
+    // picBoard(0..6), fraPIO(0..4), fraCounter(0..4), Frame1.
+    std::array<std::vector<QWidget*>, 5> holders_;
     QTimer timMotor_;
     int outerWidthTwips_ = kFormWideTwips;
     QPointer<QMdiSubWindow> connectedSub_;
