@@ -51,6 +51,11 @@ QFont fontOf(const FontSpec& f) {
     return font;
 }
 
+// The widget's object name: the part's name with its index, "picPI(3)".
+QString objectNameOf(PartId id) {
+    return QStringLiteral("%1(%2)").arg(QString::fromLatin1(partKindName(id.kind))).arg(id.index);
+}
+
 QRect pixelRect(const PartPlace& p) {
     return {twipsToPx(p.left), twipsToPx(p.top), twipsToPx(p.width), twipsToPx(p.height)};
 }
@@ -171,7 +176,7 @@ void FrmHard::buildHolders() {
     }
     for (Part& b : parts.picBoard) {
         auto* w = new PartWidget(this, &b, PartWidget::Look::Board);
-        w->setObjectName(QStringLiteral("picBoard(%1)").arg(b.id.index));
+        w->setObjectName(objectNameOf(b.id));
         w->setGeometry(pixelRect(*designPlace(b.id)));
         w->setVisible(b.visible);
         setWidget(b.id, w);
@@ -193,7 +198,7 @@ void FrmHard::buildHolders() {
                  QStringLiteral("PIO-Pin Signal"));
     for (Part& f : parts.fraCounter) {
         auto* w =
-            addFrame(Holder::FraCounter, &f, QStringLiteral("fraCounter(%1)").arg(f.id.index),
+            addFrame(Holder::FraCounter, &f, objectNameOf(f.id),
                      f.id.index == 4 ? QStringLiteral("Counter") : QStringLiteral("16bit Counter"));
         w->setVisible(f.visible);
         setWidget(f.id, w);
@@ -213,8 +218,7 @@ void FrmHard::buildParts() {
         const PartKind k = part.id.kind;
         if (k == PartKind::picBoard || k == PartKind::picShadow || k == PartKind::fraCounter)
             return;
-        const QString name =
-            QStringLiteral("%1(%2)").arg(QString::fromLatin1(partKindName(k))).arg(part.id.index);
+        const QString name = objectNameOf(part.id);
         if (isLabel(k)) {
             const auto look = labelLook(part.id);
             if (!look) return;
@@ -263,9 +267,7 @@ void FrmHard::buildParts() {
 
 void FrmHard::buildList(Part& part, QWidget* holder, const PartPlace& place) {
     auto* c = new QComboBox(holder);
-    c->setObjectName(QStringLiteral("%1(%2)")
-                         .arg(QString::fromLatin1(partKindName(part.id.kind)))
-                         .arg(part.id.index));
+    c->setObjectName(objectNameOf(part.id));
     const bool sa = part.id.kind == PartKind::cmbSA;
     c->setFont(fontOf({FontFace::Gothic, sa ? 11.25f : 9.0f}));
     for (int i = 0; i < listItemCount(part.id.kind); ++i)
