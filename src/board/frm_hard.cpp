@@ -1,6 +1,7 @@
 #include "board/frm_hard.h"
 
 #include "assets/board_images.h"
+#include "assets/mouse_cursors.h"
 #include "board/board_layout.h"
 #include "board/kairozu_api.h"
 #include "core/app.h"
@@ -134,7 +135,8 @@ bool autoSizes(PartId id) {
 
 } // namespace
 
-FrmHard::FrmHard(App& app) : app_(app), logic_(app.sim, *this) {
+FrmHard::FrmHard(App& app)
+    : app_(app), logic_(app.sim, *this), cursors_{clickCursor(), dblClickCursor()} {
     setWindowTitle(QStringLiteral("HardWare"));
     // A title and nothing else: no close box, no minimize or maximize button.
     setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -368,7 +370,7 @@ void FrmHard::partChanged(PartId id) {
         return;
     }
     auto* pw = static_cast<PartWidget*>(w);
-    pw->applyCursor(part->cursor);
+    pw->applyCursor(part->cursor, cursors_);
     if (autoSizes(id)) {
         const QSize s = boardImageSize(part->picture.list, part->picture.image);
         if (s.isValid() && s != pw->size()) pw->resize(s);

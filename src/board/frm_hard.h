@@ -83,6 +83,7 @@ private:
 
     App& app_;
     BoardLogic logic_;
+    const PartCursors cursors_;
     std::vector<QWidget*> widgets_; // by part id
     // The widgets parts lie in, by Holder and holder index: the window itself,
     // picBoard(0..6), fraPIO(0..4), fraCounter(0..4), Frame1.

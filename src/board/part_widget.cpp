@@ -1,7 +1,6 @@
 #include "board/part_widget.h"
 
 #include "assets/board_images.h"
-#include "assets/mouse_cursors.h"
 #include "board/board_layout.h"
 
 #include <QHelpEvent>
@@ -31,7 +30,7 @@ void PartWidget::setPrintedText(const QString& text) {
     update();
 }
 
-void PartWidget::applyCursor(Cursor c) {
+void PartWidget::applyCursor(Cursor c, const PartCursors& shapes) {
     if (c == cursor_) return;
     cursor_ = c;
     switch (c) {
@@ -39,10 +38,10 @@ void PartWidget::applyCursor(Cursor c) {
         unsetCursor();
         break;
     case Cursor::Click:
-        setCursor(clickCursor());
+        setCursor(shapes.click);
         break;
     case Cursor::DblClick:
-        setCursor(dblClickCursor());
+        setCursor(shapes.dblClick);
         break;
     }
 }

@@ -7,6 +7,7 @@
 #include "core/board_parts.h"
 
 #include <QColor>
+#include <QCursor>
 #include <QString>
 #include <QWidget>
 #include <optional>
@@ -14,6 +15,13 @@
 namespace sertavo {
 
 enum class MouseAct : uint8_t { Down, Up, Click, DblClick };
+
+// The two custom cursors, made once for the window and shared by its parts: making a
+// cursor from its picture costs far more than handing the same one out again.
+struct PartCursors {
+    QCursor click;
+    QCursor dblClick;
+};
 
 // Where a part's mouse events go.
 class PartMouseSink {
@@ -41,7 +49,7 @@ public:
     void setPrintedText(const QString& text);
 
     // Applies the model's cursor when it changed.
-    void applyCursor(Cursor c);
+    void applyCursor(Cursor c, const PartCursors& shapes);
 
     const Part* part() const { return part_; }
 
