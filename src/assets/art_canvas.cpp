@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPixmapCache>
 
 namespace sertavo::art {
 
@@ -26,6 +27,18 @@ QPixmap paintPicture(QSize size, qreal dpr, const std::function<void(QPainter&)>
             if (line[x] == kMaskColour) line[x] = 0;
     }
     return QPixmap::fromImage(img);
+}
+
+QPixmap cachedPicture(const QString& name, QSize size, qreal dpr,
+                      const std::function<void(QPainter&)>& draw) {
+    if (size.isEmpty()) return {};
+    if (!(dpr > 0)) dpr = 1.0;
+    const QString key = QStringLiteral("sertavo/%1@%2").arg(name).arg(dpr);
+    QPixmap pm;
+    if (QPixmapCache::find(key, &pm)) return pm;
+    pm = paintPicture(size, dpr, draw);
+    QPixmapCache::insert(key, pm);
+    return pm;
 }
 
 QFont printFont(int pixelSize, bool bold) {

@@ -22,6 +22,12 @@ inline constexpr QRgb kMaskColour = 0xffc0c0c0;
 // colour transparent, and returns it as a pixmap that carries `dpr`.
 QPixmap paintPicture(QSize size, qreal dpr, const std::function<void(QPainter&)>& draw);
 
+// paintPicture once per name and ratio: later calls take the picture from the
+// application's pixmap cache. `name` tells the picture and its size apart from all
+// others.
+QPixmap cachedPicture(const QString& name, QSize size, qreal dpr,
+                      const std::function<void(QPainter&)>& draw);
+
 // A sans-serif font sized in logical pixels.
 QFont printFont(int pixelSize, bool bold = true);
 

@@ -4,7 +4,6 @@
 #include "assets/art_drawings.h"
 
 #include <QPainter>
-#include <QPixmapCache>
 
 namespace sertavo {
 
@@ -139,15 +138,9 @@ void drawImage(QPainter& p, Ils list, int image) {
 } // namespace
 
 QPixmap boardImage(Ils list, int image, qreal devicePixelRatio) {
-    const QSize size = boardImageSize(list, image);
-    if (size.isEmpty()) return {};
-    const qreal dpr = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
-    const QString key = QStringLiteral("sertavo/ils/%1/%2@%3").arg(int(list)).arg(image).arg(dpr);
-    QPixmap pm;
-    if (QPixmapCache::find(key, &pm)) return pm;
-    pm = art::paintPicture(size, dpr, [&](QPainter& p) { drawImage(p, list, image); });
-    QPixmapCache::insert(key, pm);
-    return pm;
+    return art::cachedPicture(QStringLiteral("ils/%1/%2").arg(int(list)).arg(image),
+                              boardImageSize(list, image), devicePixelRatio,
+                              [&](QPainter& p) { drawImage(p, list, image); });
 }
 
 QPixmap boardImage(Picture pic, qreal devicePixelRatio) {

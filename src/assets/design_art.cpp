@@ -4,7 +4,6 @@
 #include "assets/art_drawings.h"
 
 #include <QPainter>
-#include <QPixmapCache>
 
 namespace sertavo {
 
@@ -121,18 +120,9 @@ void drawArt(QPainter& p, DesignArt art, QSizeF s) {
 
 QPixmap designArt(DesignArt art, QSize logicalSize, qreal devicePixelRatio) {
     const QSize size = logicalSize.isEmpty() ? designArtSize(art) : logicalSize;
-    if (size.isEmpty()) return {};
-    const qreal dpr = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
-    const QString key = QStringLiteral("sertavo/art/%1/%2x%3@%4")
-                            .arg(int(art))
-                            .arg(size.width())
-                            .arg(size.height())
-                            .arg(dpr);
-    QPixmap pm;
-    if (QPixmapCache::find(key, &pm)) return pm;
-    pm = art::paintPicture(size, dpr, [&](QPainter& p) { drawArt(p, art, QSizeF(size)); });
-    QPixmapCache::insert(key, pm);
-    return pm;
+    return art::cachedPicture(
+        QStringLiteral("art/%1/%2x%3").arg(int(art)).arg(size.width()).arg(size.height()), size,
+        devicePixelRatio, [&](QPainter& p) { drawArt(p, art, QSizeF(size)); });
 }
 
 } // namespace sertavo
