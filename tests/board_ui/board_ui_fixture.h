@@ -7,7 +7,6 @@
 #include "core/frm_dialog.h"
 #include "core/frm_mdi.h"
 #include "core/startup.h"
-#include "core/window_catalog.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -46,9 +45,6 @@ public:
         app = std::make_unique<App>(dir_.path(), std::make_unique<DefaultRandom>());
         app->sim.clockSeed = [] { return uint64_t{20260102030405}; };
         app->quit = [] {};
-        registerWindows(*app);
-        app->windows().add(WindowId::frmHard, WindowPlace::MdiChild,
-                           [](App& a) { return new FrmHard(a); });
         runMain(*app);
         // The tests step the simulation themselves.
         app->mainWindow()->lblRunMode_Click(1);
