@@ -204,47 +204,15 @@ public:
     int timMotorInterval = 0;
     bool timMotorEnabled = true;
 
-    void setPicture(Part& p, Picture pic) {
-        if (p.picture == pic) return;
-        p.picture = pic;
-        notify(p.id);
-    }
+    void setPicture(Part& p, Picture pic) { change(p.picture, pic, p.id); }
     void setTag(Part& p, std::string_view tag) { p.tag = tag; }
-    void setVisible(Part& p, bool v) {
-        if (p.visible == v) return;
-        p.visible = v;
-        notify(p.id);
-    }
-    void setCaption(Part& p, std::string_view text) {
-        if (p.caption == text) return;
-        p.caption = text;
-        notify(p.id);
-    }
-    void setTop(Part& p, int16_t top) {
-        if (p.top == top) return;
-        p.top = top;
-        notify(p.id);
-    }
-    void setCursor(Part& p, Cursor c) {
-        if (p.cursor == c) return;
-        p.cursor = c;
-        notify(p.id);
-    }
-    void setListIndex(Part& p, int16_t index) {
-        if (p.listIndex == index) return;
-        p.listIndex = index;
-        notify(p.id);
-    }
-    void setTimMotorInterval(int ms) {
-        if (timMotorInterval == ms) return;
-        timMotorInterval = ms;
-        notify({PartKind::timMotor, 0});
-    }
-    void setTimMotorEnabled(bool on) {
-        if (timMotorEnabled == on) return;
-        timMotorEnabled = on;
-        notify({PartKind::timMotor, 0});
-    }
+    void setVisible(Part& p, bool v) { change(p.visible, v, p.id); }
+    void setCaption(Part& p, std::string_view text) { change(p.caption, text, p.id); }
+    void setTop(Part& p, int16_t top) { change(p.top, top, p.id); }
+    void setCursor(Part& p, Cursor c) { change(p.cursor, c, p.id); }
+    void setListIndex(Part& p, int16_t index) { change(p.listIndex, index, p.id); }
+    void setTimMotorInterval(int ms) { change(timMotorInterval, ms, {PartKind::timMotor, 0}); }
+    void setTimMotorEnabled(bool on) { change(timMotorEnabled, on, {PartKind::timMotor, 0}); }
 
     void setObserver(PartsObserver* o) { observer_ = o; }
     PartsObserver* observer() const { return observer_; }
@@ -265,6 +233,12 @@ public:
 private:
     std::vector<std::span<Part>> groups();
 
+    // Only a change that shows is reported.
+    template <class Field, class Value> void change(Field& field, const Value& value, PartId id) {
+        if (field == value) return;
+        field = value;
+        notify(id);
+    }
     void notify(PartId id) {
         if (observer_) observer_->partChanged(id);
     }
