@@ -100,21 +100,6 @@ std::optional<DesignArt> designArtOf(PartId id) {
     }
 }
 
-bool isLabel(PartKind k) {
-    switch (k) {
-    case PartKind::lblRt:
-    case PartKind::lblHF:
-    case PartKind::lblClock:
-    case PartKind::lblPBPSS:
-    case PartKind::lblPWMTitle:
-    case PartKind::lblPWMSSA:
-    case PartKind::lblSTB2:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool isList(PartKind k) {
     switch (k) {
     case PartKind::cmbSA:
@@ -221,9 +206,7 @@ void FrmHard::buildParts() {
         if (k == PartKind::picBoard || k == PartKind::picShadow || k == PartKind::fraCounter)
             return;
         const QString name = objectNameOf(part.id);
-        if (isLabel(k)) {
-            const auto look = labelLook(part.id);
-            if (!look) return;
+        if (const auto look = labelLook(part.id)) {
             auto* l = new QLabel(holderWidget(look->holder, look->holderIndex));
             l->setObjectName(name);
             l->setFont(fontOf(look->font));
