@@ -1,0 +1,6 @@
+# Guidance behaviour that needs no window: the CP932 text files, the tour index, the
+# tours and the hint list.
+target_sources(sertavo_logic PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/cp932.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/text_file.cpp
+)

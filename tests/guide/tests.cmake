@@ -1,0 +1,5 @@
+# Guidance tests.
+target_sources(logic_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/cp932_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/text_file_test.cpp
+)
