@@ -2,5 +2,9 @@
 # tours and the hint list.
 target_sources(sertavo_logic PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/cp932.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hint_list.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/navi_index.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/navi_line.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/navi_tour.cpp
   ${CMAKE_CURRENT_LIST_DIR}/text_file.cpp
 )

@@ -1,0 +1,44 @@
+#include "guide/navi_index.h"
+
+#include "guide/list_line.h"
+
+namespace sertavo {
+
+namespace {
+
+constexpr const char* kIndexFile = "NaviIndex.txt";
+
+} // namespace
+
+std::optional<NaviEntry> naviEntryFromLine(std::string_view line) {
+    if (isSkippedListLine(line)) return std::nullopt;
+    const auto [file, title, note] = tabFields<3>(line);
+    return NaviEntry{std::string(file), std::string(title), std::string(note), false};
+}
+
+const NaviEntry& NaviData::startEntry(int selectedRow) const {
+    const std::size_t number = static_cast<std::size_t>(selectedRow) + 1;
+    return selectedRow >= 0 && number < naviIndex.size() ? naviIndex[number] : naviIndex[0];
+}
+
+std::string NaviData::stepFilePath(const std::string& naviFile) const {
+    return naviDataPath + naviFile;
+}
+
+NaviData loadNaviIndex(const std::string& programFolder) {
+    NaviData data;
+    data.naviDataPath = dataFolderPath(programFolder, "NaviData");
+    TextFile file = readTextLines(data.naviDataPath + kIndexFile);
+    data.status = file.status;
+    for (const std::string& line : file.lines) {
+        std::optional<NaviEntry> entry = naviEntryFromLine(line);
+        if (!entry) continue;
+        // An empty name would name the folder itself.
+        entry->naviExists =
+            !entry->naviFile.empty() && isExistingFile(data.stepFilePath(entry->naviFile));
+        data.naviIndex.push_back(std::move(*entry));
+    }
+    return data;
+}
+
+} // namespace sertavo
