@@ -2,6 +2,7 @@
 # tours and the hint list.
 target_sources(sertavo_logic PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/cp932.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/guide_source_text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/hint_list.cpp
   ${CMAKE_CURRENT_LIST_DIR}/navi_index.cpp
   ${CMAKE_CURRENT_LIST_DIR}/navi_line.cpp
