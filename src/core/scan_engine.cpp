@@ -191,6 +191,8 @@ void Simulator::receiveFrame() {
             if (count == 1) incC1CR();
             if (count == 3) incC2CR();
         }
+        // Bit 7 never survives a handled frame, also when the count has stopped at 7.
+        status &= 0x7F;
         const int count = (status & 0x70) >> 4;
         if (count != 0) status |= 0x04;
         if (count >= 3) status |= 0x08;
@@ -304,7 +306,9 @@ void Simulator::receiveFrame() {
             } else {
                 st.scanContinuous = false;
                 mem[addr::kSCR] = 0;
-                st.scanSA = 0;
+                // A single cycle still running goes on from the station it has reached;
+                // SA 0 would send it a frame no station may receive.
+                if (!st.scanOnce) st.scanSA = 0;
                 scanEnded();
             }
         } else {

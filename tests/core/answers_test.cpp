@@ -45,6 +45,16 @@ TEST_F(Answers, FailureKeepsSerialBitAndClearsTheOthers) {
     EXPECT_EQ(status(1), 0x15);
 }
 
+TEST_F(Answers, FailureClearsBitSevenAlsoAtCountSeven) {
+    unplug(0);
+    scanOnlySA1();
+    mem(3) = 0xF0; // count 7 with bit 7 set, written while no scan ran
+    step();
+    EXPECT_EQ(status(1), 0x7C);
+    EXPECT_EQ(mem(addr::kC1CR), 0);
+    EXPECT_EQ(mem(addr::kSSR + 1) & 0x04, 0); // no ESF at count 7
+}
+
 TEST_F(Answers, SaturatedEventCounterStillLightsItsLed) {
     unplug(0);
     scanOnlySA1();

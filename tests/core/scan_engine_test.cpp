@@ -118,6 +118,31 @@ TEST_F(ScanControl, BothScansStartedTogetherSkipEveryOtherStation) {
     EXPECT_EQ(sim.parts.picScanLed.tag, "0"); // the single cycle's end darkens it
 }
 
+// SCR's high byte 04 then its low byte 05, both accepted while no scan runs; the low
+// byte is cleared again after the first step. The continuous scan ends at SA 4 while the
+// single cycle still has SA 4 to go.
+TEST_F(ScanControl, ContinuousStopLeavesRunningSingleCycleOnItsStation) {
+    mem(addr::kSCR + 1) = 4;
+    mem(addr::kSCR) = 5;
+    std::vector<int> sent;
+    step();
+    sent.push_back(sim.eng.frameSA);
+    mem(addr::kSCR) = 0;
+    step();
+    sent.push_back(sim.eng.frameSA);
+    EXPECT_FALSE(sim.st.scanContinuous);
+    EXPECT_TRUE(sim.st.scanOnce);
+    EXPECT_EQ(sim.st.scanSA, 4);
+    step();
+    sent.push_back(sim.eng.frameSA);
+    EXPECT_FALSE(sim.st.scanOnce);
+    step(10); // idle
+    EXPECT_EQ(sent, (std::vector<int>{1, 3, 4}));
+    EXPECT_EQ(status(0), 0); // no frame ever reached SA 0
+    EXPECT_EQ(mem(addr::kC1CR), 0);
+    EXPECT_EQ(sim.st.scanSA, 4); // the single cycle keeps its last SA
+}
+
 TEST_F(ScanControl, ResetSimStateDuringScanKeepsScanning) {
     mem(addr::kSCR) = 5;
     step(2);
