@@ -3,4 +3,8 @@ target_sources(sertavo_logic PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/dump_cells.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dump_layout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dump_pointing.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/memory_read.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/memory_write.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/register_view.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/register_write.cpp
 )

@@ -1,0 +1,87 @@
+#include "memwin/register_view.h"
+
+#include <cstdio>
+
+namespace sertavo {
+
+namespace {
+constexpr uint8_t kMarkCountdown = 4;
+
+std::string hex2(uint8_t b) {
+    char text[4];
+    std::snprintf(text, sizeof text, "%02X", b);
+    return text;
+}
+} // namespace
+
+std::string byteToBin(uint8_t b) {
+    std::string text;
+    text.reserve(9);
+    for (int bit = 7; bit >= 0; --bit) {
+        text += (b >> bit) & 1 ? '1' : '0';
+        if (bit == 4) text += '_';
+    }
+    return text;
+}
+
+std::string getRegAddress(std::string_view regName) {
+    for (int row = 1; row <= kRegisterBCRRow; ++row)
+        if (registerRow(row).name == regName) {
+            char text[4];
+            std::snprintf(text, sizeof text, "%03X", registerRow(row).lowAddress);
+            return text;
+        }
+    return {};
+}
+
+RegisterRowText registerRowText(const SimState& st, int row) {
+    const int a = registerRow(row).lowAddress;
+    const uint8_t lo = st.chipMem[a];
+    const uint8_t hi = st.chipMem[a + 1];
+    return {hex2(hi), hex2(lo), " " + byteToBin(hi), byteToBin(lo)};
+}
+
+std::string_view editRegisterRefusal(const SimState& st, int row) {
+    if (row == kRegisterSSRRow) return kMsgRegisterReadOnly;
+    if (row == kRegisterBCRRow && (st.scanContinuous || st.scanOnce))
+        return kMsgRegisterScanProtected;
+    return {};
+}
+
+uint32_t RegisterMarks::showRegisterValues(SimState& st) {
+    uint32_t marked = 0;
+    auto mark = [&](int row, int half, uint8_t value, uint8_t& shadow) {
+        if (value == shadow) return;
+        halves_[row][half] = {kMarkCountdown, true};
+        shadow = value;
+        marked |= bit(row, half);
+    };
+    for (int row = 1; row <= kRegisterBCRRow; ++row) {
+        const int a = registerRow(row).lowAddress;
+        mark(row, kHigh, st.chipMem[a + 1], st.regPrevHigh[row]);
+        if (row != kRegisterSSRRow) mark(row, kLow, st.chipMem[a], st.regPrevLow[row]);
+    }
+    return marked;
+}
+
+uint32_t RegisterMarks::tick() {
+    uint32_t faded = 0;
+    for (int row = 1; row <= kRegisterBCRRow; ++row)
+        for (int half : {kHigh, kLow}) {
+            Half& h = halves_[row][half];
+            if (h.countdown == 0) continue;
+            if (--h.countdown == 0) {
+                h.red = false;
+                faded |= bit(row, half);
+            }
+        }
+    return faded;
+}
+
+bool RegisterMarks::setRed(int row, int half, bool red) {
+    if (halves_[row][half].red == red) return false;
+    halves_[row][half].red = red;
+    return true;
+}
+
+} // namespace sertavo
