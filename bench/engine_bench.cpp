@@ -2,6 +2,7 @@
 // plugged in and answering at its own station. Prints "engine: N steps/s".
 
 #include "core/simulator.h"
+#include "memwin/dump_cells.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -60,6 +61,35 @@ void BM_ContinuousScanChangingOutputs(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ContinuousScanChangingOutputs);
+
+// The memory windows' refresh of one RUN tick over the three areas (1408 bytes).
+void refreshAll(sertavo::SimState& st, std::array<sertavo::DumpCells, 3>& windows) {
+    for (auto& w : windows)
+        benchmark::DoNotOptimize(w.refreshDump(st, 0).size());
+}
+
+// The path of almost every tick: nothing changed since the last refresh.
+void BM_DumpRefreshUnchanged(benchmark::State& state) {
+    sertavo::SimState st;
+    std::array<sertavo::DumpCells, 3> windows{sertavo::DumpCells{0}, sertavo::DumpCells{1},
+                                              sertavo::DumpCells{2}};
+    for (auto _ : state)
+        refreshAll(st, windows);
+}
+BENCHMARK(BM_DumpRefreshUnchanged);
+
+// Every byte of the three areas changed (a memory fill): the worst tick.
+void BM_DumpRefreshEveryByteChanged(benchmark::State& state) {
+    sertavo::SimState st;
+    std::array<sertavo::DumpCells, 3> windows{sertavo::DumpCells{0}, sertavo::DumpCells{1},
+                                              sertavo::DumpCells{2}};
+    for (auto _ : state) {
+        for (int a = 0; a < sertavo::addr::kAreasEnd; ++a)
+            st.chipMem[a] ^= 0xFF;
+        refreshAll(st, windows);
+    }
+}
+BENCHMARK(BM_DumpRefreshEveryByteChanged);
 
 // Keeps the console report and remembers the rate of the plain scan.
 class Reporter : public benchmark::ConsoleReporter {
