@@ -2,6 +2,8 @@
 // pictures that open the explaining windows.
 
 #include "board/board_logic.h"
+#include "board/serial_generator.h"
+#include "board/side_windows.h"
 
 namespace sertavo {
 
@@ -181,9 +183,7 @@ void BoardLogic::picSTB_DblClick(int j) {
 
 void BoardLogic::explainBoard(int b) {
     auto& p = parts();
-    int ssa = p.picSSA[b].isOn() ? 1 : 0;
-    int ssb = p.picSSB[b].isOn() ? 1 : 0;
-    host_.explainStrobe(b, 1 + ssa + 2 * ssb);
+    host_.explainStrobe(b, pelmoPicture(p.picSSA[b].isOn(), p.picSSB[b].isOn()));
 }
 
 // --- BPSS and NOISE
@@ -260,7 +260,13 @@ void BoardLogic::picPWM_DblClick() {
 }
 
 void BoardLogic::picSDI_DblClick(int i) {
-    if (i >= 0 && i <= 3) host_.openSerialDataGenerator(i);
+    if (i < 0 || i > 3) return;
+    // A word still waiting for the center keeps the generator shut.
+    if (sim_.st.serialReady[i]) {
+        host_.showMessage(kSerialPendingMessage);
+        return;
+    }
+    host_.openSerialDataGenerator(i);
 }
 
 } // namespace sertavo
