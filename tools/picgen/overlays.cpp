@@ -1,0 +1,11 @@
+#include "diagrams.h"
+
+namespace sertavo::picgen {
+
+QImage drawHalfOverlay(Satellite which) {
+    Sheet sheet(kSatelliteInterfaceSize);
+    drawSatelliteInterface(sheet, Duplex::Half, which);
+    return sheet.finish();
+}
+
+} // namespace sertavo::picgen

@@ -1,0 +1,138 @@
+#include "satellite_parts.h"
+
+#include "part_pictures.h"
+
+namespace sertavo::picgen {
+
+void drawClockSAReset(Sheet& s, Chip& chip, bool withClock, bool withSA) {
+    if (withClock) {
+        const QRectF osc = placeOscillator(s, QPointF(196, 229));
+        s.wire({QPointF(osc.right(), kClkY), chip.pin(Side::Left, kClkY, QStringLiteral("CLK"))});
+        s.japanese(QPointF(osc.left() - 4, kClkY - 4), QStringLiteral("発振器"),
+                   Qt::AlignRight | Qt::AlignVCenter, 11);
+        s.signal(QPointF(258, kClkY + 8), QStringLiteral("48/24/12MHz"), Qt::AlignCenter, 9, kNote);
+    }
+    if (withSA) {
+        const QRectF hi = placeRotary(s, QPointF(140, kSAY - 17), 0);
+        const QRectF lo = placeRotary(s, QPointF(168, kSAY - 17), 1);
+        s.bus({QPointF(lo.right(), kSAY), chip.pin(Side::Left, kSAY, QStringLiteral("SA0-5"))}, 6);
+        s.japanese(QPointF(hi.left() - 4, kSAY - 6), QStringLiteral("局番 SA"),
+                   Qt::AlignRight | Qt::AlignVCenter, 11);
+        s.japanese(QPointF(hi.left() - 4, kSAY + 8), QStringLiteral("上位・下位桁"),
+                   Qt::AlignRight | Qt::AlignVCenter, 9);
+    }
+    const QRectF reset = placeResetButton(s, QPointF(214, kResetY + 2));
+    s.wire({QPointF(reset.right(), reset.center().y()), QPointF(276, reset.center().y()),
+            QPointF(276, kResetY), chip.pin(Side::Left, kResetY, QStringLiteral("/RESET"))});
+    s.signal(QPointF(reset.left() - 4, reset.center().y()), QStringLiteral("RESET"),
+             Qt::AlignRight | Qt::AlignVCenter, 10, kText, true);
+}
+
+void drawTQ210Right(Sheet& s, Chip& chip, const QString& clrNote) {
+    const qreal x = chip.body().right() + Chip::kLead;
+    // Serial input: data, clock and load into the chip.
+    const QRectF sdi = placeSerialInput(s, QPointF(550, 62));
+    const qreal sdiY = 58, sckY = 74, sldY = 90;
+    s.wire({QPointF(sdi.left(), 68), QPointF(538, 68), QPointF(538, sdiY),
+            chip.pin(Side::Right, sdiY, QStringLiteral("SDI"))});
+    s.wire({QPointF(sdi.left(), sckY), chip.pin(Side::Right, sckY, QStringLiteral("SCK"))});
+    s.wire({QPointF(sdi.left(), 80), QPointF(538, 80), QPointF(538, sldY),
+            chip.pin(Side::Right, sldY, QStringLiteral("SLD"))});
+    for (qreal y : {sdiY, sckY, sldY})
+        s.arrow(QPointF(x, y), Side::Left);
+    s.japanese(QPointF(sdi.center().x(), 48), QStringLiteral("シリアル入力"), Qt::AlignCenter, 10);
+
+    // SE lights while a serial word waits for the center.
+    const qreal seY = 112;
+    s.wire({chip.pin(Side::Right, seY, QStringLiteral("SE")), QPointF(550, seY)});
+    const QRectF se = placeLed(s, QPointF(550, seY - 8), 0);
+    s.arrow(QPointF(se.left(), seY), Side::Right);
+    s.signal(QPointF(se.right() + 3, seY), QStringLiteral("SE"), Qt::AlignLeft | Qt::AlignVCenter,
+             9);
+
+    // Strobe test terminals.
+    const qreal stb1Y = 134, stb2Y = 152;
+    s.wire({chip.pin(Side::Right, stb1Y, QStringLiteral("STB1")), QPointF(552, stb1Y)});
+    placeStrobeTerminal(s, QPointF(552, stb1Y - 5));
+    s.arrow(QPointF(552, stb1Y), Side::Right);
+    s.signal(QPointF(566, stb1Y), QStringLiteral("STB1"), Qt::AlignLeft | Qt::AlignVCenter, 9);
+    s.wire({chip.pin(Side::Right, stb2Y, QStringLiteral("STB2")), QPointF(552, stb2Y)});
+    placeStrobeTerminal(s, QPointF(552, stb2Y - 5));
+    s.arrow(QPointF(552, stb2Y), Side::Right);
+    s.signal(QPointF(566, stb2Y), QStringLiteral("STB2"), Qt::AlignLeft | Qt::AlignVCenter, 9);
+
+    // Timing switches: on ties the input high, off low.
+    const qreal ssaY = 176, ssbY = 194;
+    for (auto [y, name] :
+         {std::pair{ssaY, QStringLiteral("SSA")}, std::pair{ssbY, QStringLiteral("SSB")}}) {
+        const QRectF dip = placeDip(s, QPointF(532, y - 5.5), true, false);
+        s.wire({dip.left() * QPointF(1, 0) + QPointF(0, y), chip.pin(Side::Right, y, name)});
+        s.arrow(QPointF(x, y), Side::Left);
+        s.signal(QPointF(dip.right() + 3, y), name, Qt::AlignLeft | Qt::AlignVCenter, 9);
+    }
+
+    // Forced clear of the outputs.
+    const qreal clrY = 218;
+    const QRectF clr = placePushButton(s, QPointF(532, clrY - 8.5), true);
+    s.wire({QPointF(clr.left(), clrY), chip.pin(Side::Right, clrY, QStringLiteral("/CLR"))});
+    s.arrow(QPointF(x, clrY), Side::Left);
+    s.signal(QPointF(clr.right() + 3, clrY), QStringLiteral("CLR"),
+             Qt::AlignLeft | Qt::AlignVCenter, 9);
+    s.japanese(QPointF(clr.left() - 4, clrY + 14), clrNote, Qt::AlignRight | Qt::AlignVCenter, 9);
+
+    // Six counter inputs, one push button each.
+    const qreal cntY = 244, railY = 262;
+    s.bus({chip.pin(Side::Right, cntY, QStringLiteral("C1-6")), QPointF(446, cntY),
+           QPointF(446, railY)},
+          6);
+    s.wire({QPointF(446, railY), QPointF(577, railY)});
+    for (int k = 0; k < 6; ++k) {
+        const qreal bx = 456 + 22 * k;
+        const QRectF b = placePushButton(s, QPointF(bx, 270), false, 0.75);
+        s.wire({QPointF(b.center().x(), railY), QPointF(b.center().x(), b.top())});
+        s.junction(QPointF(b.center().x(), railY));
+        s.signal(QPointF(b.center().x(), b.bottom() + 1), QStringLiteral("C%1").arg(k + 1),
+                 Qt::AlignHCenter | Qt::AlignTop, 9);
+    }
+    s.japanese(QPointF(454, 252), QStringLiteral("16ビット・カウンタ入力"),
+               Qt::AlignLeft | Qt::AlignVCenter, 10);
+}
+
+void drawTQ210PIO(Sheet& s, Chip& chip) {
+    const qreal x0 = 244, pitch = 21;
+    auto centreX = [&](int k) { return x0 + pitch * (15 - k) + 7.5; };
+    // Outputs: Do0-15 to the LEDs.
+    const qreal doRail = 340, ledTop = 348;
+    s.bus({chip.pin(Side::Bottom, 330, QStringLiteral("Do0-15")), QPointF(330, doRail)}, 16);
+    s.wire({QPointF(centreX(15), doRail), QPointF(centreX(0), doRail)});
+    // Inputs: Di0-15 from the switches, round the right of the LED row.
+    const qreal diRail = 394, dipTop = 400;
+    s.bus({chip.pin(Side::Bottom, 392, QStringLiteral("Di0-15")), QPointF(392, 330),
+           QPointF(592, 330), QPointF(592, diRail)},
+          16);
+    s.wire({QPointF(592, diRail), QPointF(centreX(15), diRail)});
+    for (int k = 0; k < 16; ++k) {
+        const qreal cx = centreX(k);
+        s.wire({QPointF(cx, doRail), QPointF(cx, ledTop)});
+        s.junction(QPointF(cx, doRail));
+        const QRectF led = placeLed(s, QPointF(cx - 7.5, ledTop), 0);
+        s.signal(QPointF(cx, led.bottom() + 1), QString::number(k), Qt::AlignHCenter | Qt::AlignTop,
+                 9);
+        s.wire({QPointF(cx, diRail), QPointF(cx, dipTop)});
+        s.junction(QPointF(cx, diRail));
+        const QRectF dip = placeDip(s, QPointF(cx - 5.5, dipTop), false, false, 0.9);
+        s.signal(QPointF(cx, dip.bottom() + 1), QString::number(k), Qt::AlignHCenter | Qt::AlignTop,
+                 9);
+    }
+    s.japanese(QPointF(x0 - 6, ledTop + 8), QStringLiteral("DO：LED"),
+               Qt::AlignRight | Qt::AlignVCenter, 10);
+    s.japanese(QPointF(x0 - 6, dipTop + 14), QStringLiteral("DI：スイッチ"),
+               Qt::AlignRight | Qt::AlignVCenter, 10);
+}
+
+void drawNotes(Sheet& s, QPointF topLeft, const QStringList& lines) {
+    for (int i = 0; i < lines.size(); ++i)
+        s.japanese(topLeft + QPointF(0, 15 * i), lines[i], Qt::AlignLeft | Qt::AlignTop, 10);
+}
+
+} // namespace sertavo::picgen
