@@ -5,9 +5,9 @@
 //
 // Runs offscreen unless QT_QPA_PLATFORM says otherwise.
 
-#include "core/app.h"
-#include "core/frm_mdi.h"
-#include "core/startup.h"
+#include "core/ui/app.h"
+#include "core/ui/frm_mdi.h"
+#include "core/ui/startup.h"
 #include "timing_common.h"
 
 #include <QApplication>

@@ -9,10 +9,10 @@
 // board No5's output pins and motor redrawn). Runs offscreen unless QT_QPA_PLATFORM
 // says otherwise.
 
-#include "board/frm_hard.h"
-#include "core/app.h"
-#include "core/frm_mdi.h"
-#include "core/startup.h"
+#include "board/ui/frm_hard.h"
+#include "core/ui/app.h"
+#include "core/ui/frm_mdi.h"
+#include "core/ui/startup.h"
 #include "timing_common.h"
 
 #include <QApplication>

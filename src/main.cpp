@@ -1,7 +1,7 @@
 // Sertavo: start-up, then the event loop until the main window's exit question ends it.
 
-#include "core/app.h"
-#include "core/startup.h"
+#include "core/ui/app.h"
+#include "core/ui/startup.h"
 
 #include <QApplication>
 

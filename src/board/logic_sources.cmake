@@ -1,8 +1,12 @@
-# Board behaviour that needs no window.
+# Board behaviour and layout without the window.
 target_sources(sertavo_logic PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/board_cables.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/board_host.h
   ${CMAKE_CURRENT_LIST_DIR}/board_ios.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/board_layout.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/board_layout.h
   ${CMAKE_CURRENT_LIST_DIR}/board_load.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/board_logic.h
   ${CMAKE_CURRENT_LIST_DIR}/board_selectors.cpp
   ${CMAKE_CURRENT_LIST_DIR}/board_switches.cpp
   ${CMAKE_CURRENT_LIST_DIR}/default_settings.cpp

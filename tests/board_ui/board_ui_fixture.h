@@ -2,11 +2,11 @@
 // The board window inside a started program of its own: a program folder with a
 // settings file, the App, start-up, and real mouse sequences on the parts.
 
-#include "board/frm_hard.h"
-#include "core/app.h"
-#include "core/frm_dialog.h"
-#include "core/frm_mdi.h"
-#include "core/startup.h"
+#include "board/ui/frm_hard.h"
+#include "core/ui/app.h"
+#include "core/ui/frm_dialog.h"
+#include "core/ui/frm_mdi.h"
+#include "core/ui/startup.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

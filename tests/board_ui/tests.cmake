@@ -1,4 +1,4 @@
-# Board window tests.
-sertavo_add_qt_test(board_ui_frm_hard_test
-  ${CMAKE_CURRENT_LIST_DIR}/frm_hard_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/board_ui_fixture.h)
+# Board window tests, one program each.
+foreach(_test IN ITEMS frm_hard_test)
+  sertavo_add_qt_test(board_ui_${_test} ${CMAKE_CURRENT_LIST_DIR}/${_test}.cpp)
+endforeach()

@@ -1,3 +1,4 @@
+# Simulator core tests.
 target_sources(logic_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/answers_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/chip_image_test.cpp

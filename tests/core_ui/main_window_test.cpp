@@ -2,9 +2,9 @@
 // mark, the tool-bar actions and the exit question.
 
 #include "assets/mouse_cursors.h"
-#include "core/frm_version.h"
-#include "core/startup.h"
 #include "core/twips.h"
+#include "core/ui/frm_version.h"
+#include "core/ui/startup.h"
 #include "shell_fixture.h"
 
 #include <QLabel>

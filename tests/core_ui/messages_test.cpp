@@ -1,7 +1,7 @@
 // The message window, the message dialog and the beep.
 
-#include "core/frm_dialog.h"
-#include "core/frm_message.h"
+#include "core/ui/frm_dialog.h"
+#include "core/ui/frm_message.h"
 #include "shell_fixture.h"
 
 #include <QCursor>

@@ -3,9 +3,9 @@
 // App with a pinned random source, and stand-ins for the windows of the other
 // subsystems that record what the core asks of them.
 
-#include "core/app.h"
-#include "core/frm_mdi.h"
-#include "core/window_api.h"
+#include "core/ui/app.h"
+#include "core/ui/frm_mdi.h"
+#include "core/ui/window_api.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,8 +1,8 @@
 // Start-up, the splash during it, and the restart, driven through the App with
 // stand-ins for the windows of the other subsystems.
 
-#include "core/frm_version.h"
-#include "core/startup.h"
+#include "core/ui/frm_version.h"
+#include "core/ui/startup.h"
 #include "shell_fixture.h"
 
 #include <QLabel>

@@ -1,8 +1,8 @@
 // The version window after start-up: shown from the tool bar, counting down, closed
 // by a click, never closed while a restart is running.
 
-#include "core/frm_version.h"
-#include "core/startup.h"
+#include "core/ui/frm_version.h"
+#include "core/ui/startup.h"
 #include "shell_fixture.h"
 
 #include <QLabel>

@@ -4,7 +4,7 @@
 // pressed and released over the label. The second press of a double-click is a
 // double-click, not a click, so its release clicks nothing.
 
-#include "core/left_click.h"
+#include "core/ui/left_click.h"
 
 #include <QLabel>
 

@@ -1,4 +1,4 @@
-#include "core/beep.h"
+#include "core/ui/beep.h"
 
 #include <QApplication>
 #include <QCoreApplication>

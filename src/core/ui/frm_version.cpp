@@ -1,10 +1,10 @@
-#include "core/frm_version.h"
+#include "core/ui/frm_version.h"
 
 #include "assets/mouse_cursors.h"
-#include "core/app.h"
-#include "core/fonts.h"
 #include "core/twips.h"
-#include "core/window_look.h"
+#include "core/ui/app.h"
+#include "core/ui/fonts.h"
+#include "core/ui/window_look.h"
 
 #include <QCloseEvent>
 #include <QFrame>

@@ -1,13 +1,13 @@
-#include "core/app.h"
+#include "core/ui/app.h"
 
-#include "core/fonts.h"
-#include "core/frm_dialog.h"
-#include "core/frm_mdi.h"
-#include "core/frm_message.h"
-#include "core/frm_version.h"
 #include "core/twips.h"
-#include "core/window_api.h"
-#include "core/window_catalog.h"
+#include "core/ui/fonts.h"
+#include "core/ui/frm_dialog.h"
+#include "core/ui/frm_mdi.h"
+#include "core/ui/frm_message.h"
+#include "core/ui/frm_version.h"
+#include "core/ui/window_api.h"
+#include "core/ui/window_catalog.h"
 #include "platform/number_text.h"
 
 #include <QCoreApplication>

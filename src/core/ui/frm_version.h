@@ -3,7 +3,7 @@
 // eight-step progress bar; later the tool bar's "Version" shows it. It closes after
 // five seconds or on a click, but never while start-up or a restart is running.
 
-#include "core/left_click.h"
+#include "core/ui/left_click.h"
 
 #include <QTimer>
 #include <QWidget>

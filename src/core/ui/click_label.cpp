@@ -1,4 +1,4 @@
-#include "core/click_label.h"
+#include "core/ui/click_label.h"
 
 #include <QMouseEvent>
 #include <QPointer>

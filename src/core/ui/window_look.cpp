@@ -1,4 +1,4 @@
-#include "core/window_look.h"
+#include "core/ui/window_look.h"
 
 #include <QPainter>
 #include <QWidget>

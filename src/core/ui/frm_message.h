@@ -3,7 +3,7 @@
 // App::showMessage / showMessageOnForm; it hides itself after two ticks of its
 // one-second timer once it is active, or at once on a click.
 
-#include "core/left_click.h"
+#include "core/ui/left_click.h"
 
 #include <QTimer>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "board/part_widget.h"
+#include "board/ui/part_widget.h"
 
 #include "assets/board_images.h"
 #include "board/board_layout.h"

@@ -1,3 +1,4 @@
+# The core's windows and services: main window and tick, start-up, version window, messages, beep, window registry.
 target_sources(sertavo_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/app.cpp
   ${CMAKE_CURRENT_LIST_DIR}/app.h
@@ -18,7 +19,6 @@ target_sources(sertavo_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/left_click.h
   ${CMAKE_CURRENT_LIST_DIR}/startup.cpp
   ${CMAKE_CURRENT_LIST_DIR}/startup.h
-  ${CMAKE_CURRENT_LIST_DIR}/twips.h
   ${CMAKE_CURRENT_LIST_DIR}/window_api.h
   ${CMAKE_CURRENT_LIST_DIR}/window_catalog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_catalog.h

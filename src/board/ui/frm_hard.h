@@ -6,8 +6,8 @@
 #include "board/board_host.h"
 #include "board/board_layout.h"
 #include "board/board_logic.h"
-#include "board/part_widget.h"
-#include "core/window_api.h"
+#include "board/ui/part_widget.h"
+#include "core/ui/window_api.h"
 
 #include <QPointer>
 #include <QTimer>

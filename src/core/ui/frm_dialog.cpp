@@ -1,8 +1,8 @@
-#include "core/frm_dialog.h"
+#include "core/ui/frm_dialog.h"
 
-#include "core/fonts.h"
 #include "core/twips.h"
-#include "core/window_look.h"
+#include "core/ui/fonts.h"
+#include "core/ui/window_look.h"
 
 #include <QLabel>
 #include <QPushButton>

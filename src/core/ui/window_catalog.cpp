@@ -1,11 +1,11 @@
 // The program's windows, one registration line each. A window's slot is empty until
 // its line is here; the core's calls on an empty slot do nothing.
 
-#include "core/window_catalog.h"
+#include "core/ui/window_catalog.h"
 
-#include "board/frm_hard.h"
-#include "core/app.h"
-#include "core/frm_version.h"
+#include "board/ui/frm_hard.h"
+#include "core/ui/app.h"
+#include "core/ui/frm_version.h"
 
 namespace sertavo {
 

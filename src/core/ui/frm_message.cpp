@@ -1,8 +1,8 @@
-#include "core/frm_message.h"
+#include "core/ui/frm_message.h"
 
-#include "core/fonts.h"
 #include "core/twips.h"
-#include "core/window_look.h"
+#include "core/ui/fonts.h"
+#include "core/ui/window_look.h"
 #include "platform/number_text.h"
 
 #include <QLabel>

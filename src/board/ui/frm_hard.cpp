@@ -1,13 +1,13 @@
-#include "board/frm_hard.h"
+#include "board/ui/frm_hard.h"
 
 #include "assets/board_images.h"
 #include "assets/mouse_cursors.h"
 #include "board/board_layout.h"
-#include "board/kairozu_api.h"
-#include "core/app.h"
-#include "core/fonts.h"
+#include "board/ui/kairozu_api.h"
 #include "core/twips.h"
-#include "core/window_look.h"
+#include "core/ui/app.h"
+#include "core/ui/fonts.h"
+#include "core/ui/window_look.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -1,8 +1,8 @@
-#include "core/window_registry.h"
+#include "core/ui/window_registry.h"
 
-#include "core/app.h"
-#include "core/frm_mdi.h"
 #include "core/twips.h"
+#include "core/ui/app.h"
+#include "core/ui/frm_mdi.h"
 
 #include <QDialog>
 #include <QEvent>

@@ -1,13 +1,13 @@
-#include "core/frm_mdi.h"
+#include "core/ui/frm_mdi.h"
 
 #include "assets/mouse_cursors.h"
-#include "core/app.h"
-#include "core/click_label.h"
-#include "core/fonts.h"
-#include "core/frm_version.h"
-#include "core/startup.h"
 #include "core/twips.h"
-#include "core/window_look.h"
+#include "core/ui/app.h"
+#include "core/ui/click_label.h"
+#include "core/ui/fonts.h"
+#include "core/ui/frm_version.h"
+#include "core/ui/startup.h"
+#include "core/ui/window_look.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

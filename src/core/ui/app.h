@@ -11,9 +11,9 @@
 // Module-level data of a subsystem lives in App::module<T>(); a module routine that
 // the start-up calls (loadNaviIndex) is set as a hook in the same registration line.
 
-#include "core/beep.h"
 #include "core/simulator.h"
-#include "core/window_registry.h"
+#include "core/ui/beep.h"
+#include "core/ui/window_registry.h"
 
 #include <QPointer>
 #include <QString>

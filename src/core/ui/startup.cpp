@@ -1,9 +1,9 @@
-#include "core/startup.h"
+#include "core/ui/startup.h"
 
-#include "core/app.h"
-#include "core/frm_mdi.h"
-#include "core/frm_version.h"
 #include "core/settings.h"
+#include "core/ui/app.h"
+#include "core/ui/frm_mdi.h"
+#include "core/ui/frm_version.h"
 
 #include <QCoreApplication>
 

@@ -1,0 +1,8 @@
+# The board window.
+target_sources(sertavo_ui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/frm_hard.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/frm_hard.h
+  ${CMAKE_CURRENT_LIST_DIR}/kairozu_api.h
+  ${CMAKE_CURRENT_LIST_DIR}/part_widget.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/part_widget.h
+)

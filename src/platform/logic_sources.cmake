@@ -1,0 +1,8 @@
+# Stand-ins for the Windows facilities: the profile file and the number reader.
+target_sources(sertavo_logic PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ascii_text.h
+  ${CMAKE_CURRENT_LIST_DIR}/number_text.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/number_text.h
+  ${CMAKE_CURRENT_LIST_DIR}/profile_file.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/profile_file.h
+)
