@@ -5,8 +5,10 @@
 //
 // Runs offscreen unless QT_QPA_PLATFORM says otherwise.
 
+#include "board/ui/register_board_windows.h"
 #include "core/ui/app.h"
 #include "core/ui/frm_mdi.h"
+#include "core/ui/register_core_windows.h"
 #include "core/ui/startup.h"
 #include "timing_common.h"
 
@@ -42,6 +44,8 @@ int main(int argc, char** argv) {
         QElapsedTimer t;
         t.start();
         sertavo::App app(folder.path());
+        sertavo::registerCoreWindows(app);
+        sertavo::registerBoardWindows(app);
         sertavo::runMain(app);
         startupMs = double(t.nsecsElapsed()) / 1e6;
         sertavo::FrmMDI* mdi = app.existingMainWindow();
@@ -59,6 +63,8 @@ int main(int argc, char** argv) {
     // --- a RUN tick with no other window open, the scan of SA 1 to 5 running
     {
         sertavo::App app(folder.path());
+        sertavo::registerCoreWindows(app);
+        sertavo::registerBoardWindows(app);
         sertavo::FrmMDI* mdi = app.mainWindow();
         mdi->show();
         app.sim.initRegisters();

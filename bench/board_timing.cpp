@@ -10,8 +10,10 @@
 // says otherwise.
 
 #include "board/ui/frm_hard.h"
+#include "board/ui/register_board_windows.h"
 #include "core/ui/app.h"
 #include "core/ui/frm_mdi.h"
+#include "core/ui/register_core_windows.h"
 #include "core/ui/startup.h"
 #include "timing_common.h"
 
@@ -38,6 +40,8 @@ int main(int argc, char** argv) {
         ini.write(sertavo::timing::settingsIni(7, false));
     }
     sertavo::App app(folder.path());
+    sertavo::registerCoreWindows(app);
+    sertavo::registerBoardWindows(app);
     app.quit = [] {};
     sertavo::runMain(app);
     sertavo::FrmMDI* mdi = app.existingMainWindow();

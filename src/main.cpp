@@ -1,6 +1,9 @@
-// Sertavo: start-up, then the event loop until the main window's exit question ends it.
+// Sertavo: each subsystem registers its windows, start-up runs, then the event loop
+// until the main window's exit question ends it.
 
+#include "board/ui/register_board_windows.h"
 #include "core/ui/app.h"
+#include "core/ui/register_core_windows.h"
 #include "core/ui/startup.h"
 
 #include <QApplication>
@@ -10,6 +13,8 @@ int main(int argc, char** argv) {
     // Only the exit question ends the program, not the last window closing.
     QApplication::setQuitOnLastWindowClosed(false);
     sertavo::App app(QCoreApplication::applicationDirPath());
+    sertavo::registerCoreWindows(app);
+    sertavo::registerBoardWindows(app);
     sertavo::runMain(app);
     return QApplication::exec();
 }

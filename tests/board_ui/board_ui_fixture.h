@@ -3,9 +3,11 @@
 // settings file, the App, start-up, and real mouse sequences on the parts.
 
 #include "board/ui/frm_hard.h"
+#include "board/ui/register_board_windows.h"
 #include "core/ui/app.h"
 #include "core/ui/frm_dialog.h"
 #include "core/ui/frm_mdi.h"
+#include "core/ui/register_core_windows.h"
 #include "core/ui/startup.h"
 
 #include <QAbstractItemView>
@@ -45,6 +47,8 @@ public:
         app = std::make_unique<App>(dir_.path(), std::make_unique<DefaultRandom>());
         app->sim.clockSeed = [] { return uint64_t{20260102030405}; };
         app->quit = [] {};
+        registerCoreWindows(*app);
+        registerBoardWindows(*app);
         runMain(*app);
         // The tests step the simulation themselves.
         app->mainWindow()->lblRunMode_Click(1);

@@ -5,6 +5,7 @@
 
 #include "core/ui/app.h"
 #include "core/ui/frm_mdi.h"
+#include "core/ui/register_core_windows.h"
 #include "core/ui/window_api.h"
 
 #include <QApplication>
@@ -65,6 +66,7 @@ inline std::unique_ptr<App> makeApp(const ProgramFolder& folder) {
     auto app = std::make_unique<App>(folder.path(), std::make_unique<DefaultRandom>());
     app->sim.clockSeed = [] { return uint64_t{20260102030405}; };
     app->quit = [] {}; // a test has no event loop to end
+    registerCoreWindows(*app);
     return app;
 }
 

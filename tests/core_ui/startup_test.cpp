@@ -1,6 +1,7 @@
 // Start-up, the splash during it, and the restart, driven through the App with
 // stand-ins for the windows of the other subsystems.
 
+#include "board/ui/register_board_windows.h"
 #include "core/ui/frm_version.h"
 #include "core/ui/startup.h"
 #include "shell_fixture.h"
@@ -134,10 +135,11 @@ void StartupTest::noSettingsFile() {
 }
 
 void StartupTest::withTheProgramsOwnWindows() {
-    // Whatever the catalog holds today, start-up completes and scanning begins.
+    // With the real board window, start-up completes and scanning begins.
     ProgramFolder folder;
     folder.writeIni();
     auto app = makeApp(folder);
+    registerBoardWindows(*app);
     runMain(*app);
     QVERIFY(app->existingMainWindow()->isVisible());
     QVERIFY(app->sim.st.startupDone);

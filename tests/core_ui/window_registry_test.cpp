@@ -4,6 +4,7 @@
 #include "shell_fixture.h"
 
 #include <QPointer>
+#include <QSet>
 
 using namespace sertavo;
 using namespace sertavo::test;
@@ -27,6 +28,7 @@ class WindowRegistryTest : public QObject {
     Q_OBJECT
 private slots:
     void emptySlotsDoNothing();
+    void everyWindowHasItsOwnSlotAndName();
     void childWindowLifecycle();
     void frameTakesTheWindowsHints();
     void constructorReachingItsOwnSlot();
@@ -40,9 +42,10 @@ void WindowRegistryTest::emptySlotsDoNothing() {
     ProgramFolder folder;
     App app(folder.path());
     WindowRegistry& w = app.windows();
-    for (WindowId id :
-         {WindowId::frmHard, WindowId::frmRegister, WindowId::frmDumpSel, WindowId::frmNaviList}) {
-        if (w.isRegistered(id)) continue; // a later part of the program supplies it
+    // The App registers nothing: every slot starts empty.
+    for (std::size_t i = 0; i < kWindowCount; ++i) {
+        const auto id = static_cast<WindowId>(i);
+        QVERIFY2(!w.isRegistered(id), windowName(id));
         QVERIFY(!w.window(id));
         w.show(id);
         w.hide(id);
@@ -57,6 +60,35 @@ void WindowRegistryTest::emptySlotsDoNothing() {
     app.refreshAllDumps();
     app.showRegisterValues();
     app.loadNaviIndex();
+}
+
+void WindowRegistryTest::everyWindowHasItsOwnSlotAndName() {
+    ProgramFolder folder;
+    App app(folder.path());
+    WindowRegistry& w = app.windows();
+    QCOMPARE(QString::fromLatin1(windowName(WindowId::frmHard)), QStringLiteral("frmHard"));
+    QCOMPARE(QString::fromLatin1(windowName(WindowId::frmVersion)), QStringLiteral("frmVersion"));
+    QSet<QString> names;
+    for (std::size_t i = 0; i < kWindowCount; ++i) {
+        const auto id = static_cast<WindowId>(i);
+        w.add(id, WindowPlace::Unowned, [](App&) { return new QWidget; });
+    }
+    for (std::size_t i = 0; i < kWindowCount; ++i) {
+        const auto id = static_cast<WindowId>(i);
+        const QString name = QString::fromLatin1(windowName(id));
+        QVERIFY2(name.startsWith(QStringLiteral("frm")), qPrintable(name));
+        QVERIFY2(!names.contains(name), qPrintable(name));
+        names.insert(name);
+        QWidget* made = w.window(id);
+        QVERIFY(made);
+        QCOMPARE(made->objectName(), name);
+        QCOMPARE(w.existing(id), made);
+    }
+    // Each window went into its own slot.
+    for (std::size_t i = 0; i < kWindowCount; ++i) {
+        const auto id = static_cast<WindowId>(i);
+        QCOMPARE(w.existing(id)->objectName(), QString::fromLatin1(windowName(id)));
+    }
 }
 
 void WindowRegistryTest::childWindowLifecycle() {

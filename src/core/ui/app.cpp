@@ -7,7 +7,6 @@
 #include "core/ui/frm_message.h"
 #include "core/ui/frm_version.h"
 #include "core/ui/window_api.h"
-#include "core/ui/window_catalog.h"
 #include "platform/number_text.h"
 
 #include <QCoreApplication>
@@ -40,7 +39,6 @@ App::App(QString programFolder, std::unique_ptr<RandomSource> rng)
     if (rng) sim.rng = std::move(rng);
     sim.hooks = this;
     quit = [] { QCoreApplication::exit(0); };
-    registerWindows(*this);
 }
 
 App::~App() {

@@ -4,12 +4,10 @@
 // beep, start-up progress). Every window receives it. Tests build their own with their
 // own program folder and a seeded random source.
 //
-// How a later window plugs in (see window_registry.h and window_api.h):
-// 1. its class implements the interface of its slot, if the core calls it
-//    (BoardWindowApi, RegisterWindowApi, DumpWindowApi);
-// 2. one line in registerWindows() (window_catalog.cpp) registers its factory.
-// Module-level data of a subsystem lives in App::module<T>(); a module routine that
-// the start-up calls (loadNaviIndex) is set as a hook in the same registration line.
+// The App registers no window: each subsystem's registration function, called by
+// main(), puts its windows into the registry (window_registry.h). A window that the
+// core calls implements the interface of its slot (window_api.h); a module routine
+// that the start-up calls (loadNaviIndex) is installed as a hook by the same function.
 
 #include "core/simulator.h"
 #include "core/ui/beep.h"

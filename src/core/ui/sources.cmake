@@ -17,11 +17,12 @@ target_sources(sertavo_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/frm_version.cpp
   ${CMAKE_CURRENT_LIST_DIR}/frm_version.h
   ${CMAKE_CURRENT_LIST_DIR}/left_click.h
+  ${CMAKE_CURRENT_LIST_DIR}/register_core_windows.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/register_core_windows.h
   ${CMAKE_CURRENT_LIST_DIR}/startup.cpp
   ${CMAKE_CURRENT_LIST_DIR}/startup.h
   ${CMAKE_CURRENT_LIST_DIR}/window_api.h
-  ${CMAKE_CURRENT_LIST_DIR}/window_catalog.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/window_catalog.h
+  ${CMAKE_CURRENT_LIST_DIR}/window_id.h
   ${CMAKE_CURRENT_LIST_DIR}/window_look.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_look.h
   ${CMAKE_CURRENT_LIST_DIR}/window_registry.cpp

@@ -14,11 +14,6 @@ namespace sertavo {
 
 namespace {
 
-constexpr std::array<const char*, static_cast<size_t>(WindowId::Count)> kNames = {
-    "frmHard",     "frmRegister",   "frmDumpCDIO", "frmDumpC17", "frmDumpDRC",
-    "frmDumpSel",  "frmHint",       "frmDefault",  "frmKAIROZU", "frmNavigation",
-    "frmNaviList", "frmMemoryRead", "frmVersion"};
-
 // Ends a local event loop when the watched window is hidden.
 class HideWatcher final : public QObject {
 public:
@@ -33,10 +28,6 @@ private:
 };
 
 } // namespace
-
-const char* windowName(WindowId id) {
-    return kNames[static_cast<size_t>(id)];
-}
 
 WindowRegistry::WindowRegistry(App& app) : app_(app) {}
 

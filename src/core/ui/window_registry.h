@@ -1,8 +1,9 @@
 #pragma once
 // The registry of the program's windows beyond the main window.
 //
-// Each window has one slot, named by its window name. A subsystem plugs a window in
-// with one line in registerWindows() (window_catalog.cpp):
+// Each window has one slot, named by its window name (window_id.h). A subsystem plugs
+// its windows in through its registration function, which main() calls, one line per
+// window:
 //
 //     app.windows().add(WindowId::frmHard, WindowPlace::MdiChild,
 //                       [](App& app) { return new FrmHard(app); });
@@ -10,8 +11,8 @@
 // From then on:
 // - Reaching the window (window(), as<>(), move(), hide(), show()) creates it hidden
 //   when it does not exist, through the factory. A slot without a factory stays empty
-//   and every operation on it does nothing, so callers never test for a window that a
-//   later part of the program supplies.
+//   and every operation on it does nothing, so a caller never tests whether a window
+//   is registered.
 // - MdiChild: the window lives in frmMDI's client area (QMdiArea); creating it
 //   creates the main window first. The factory may return a QMdiSubWindow subclass
 //   (used as it is) or a plain widget, which is wrapped in a QMdiSubWindow carrying
@@ -27,9 +28,11 @@
 //   inside the constructor gives nullptr rather than a second window.
 // - destroy() deletes the window at once: never destroy a window from inside one of
 //   its own event handlers.
-// - Whatever the registry returns is the object the factory made, so windows expose
-//   their members to the core through the interfaces of window_api.h (dynamic_cast
-//   with as<>() / existingAs<>()).
+// - Whatever the registry returns is the object the factory made, so a window exposes
+//   the members that other subsystems call through a small interface of its own
+//   subsystem (dynamic_cast with as<>() / existingAs<>()).
+
+#include "core/ui/window_id.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -39,25 +42,6 @@
 namespace sertavo {
 
 class App;
-
-enum class WindowId : int {
-    frmHard,       // board window
-    frmRegister,   // register window
-    frmDumpCDIO,   // control+DI+DO memory window
-    frmDumpC17,    // C1～C7 memory window
-    frmDumpDRC,    // DRC memory window
-    frmDumpSel,    // memory-window selector
-    frmHint,       // register hint window
-    frmDefault,    // default-settings window
-    frmKAIROZU,    // circuit-diagram window
-    frmNavigation, // tour window
-    frmNaviList,   // tour list
-    frmMemoryRead, // memory read window
-    frmVersion,    // version window and start-up splash
-    Count
-};
-
-const char* windowName(WindowId id);
 
 enum class WindowPlace {
     MdiChild,
@@ -124,7 +108,7 @@ private:
     const Slot& slot(WindowId id) const { return slots_[static_cast<size_t>(id)]; }
 
     App& app_;
-    std::array<Slot, static_cast<size_t>(WindowId::Count)> slots_{};
+    std::array<Slot, kWindowCount> slots_{};
 };
 
 } // namespace sertavo

@@ -1,0 +1,13 @@
+#include "core/ui/register_core_windows.h"
+
+#include "core/ui/app.h"
+#include "core/ui/frm_version.h"
+
+namespace sertavo {
+
+void registerCoreWindows(App& app) {
+    app.windows().add(WindowId::frmVersion, WindowPlace::Unowned,
+                      [](App& a) { return new FrmVersion(a); });
+}
+
+} // namespace sertavo
