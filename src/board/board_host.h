@@ -27,8 +27,6 @@ public:
     virtual void changeKAIROZU(int n) = 0;
     virtual void hideKAIROZU() = 0;
 
-    // Re-lay out the memory windows for the bus type (-1: all three).
-    virtual void initDumpLayout(int which) = 0;
     // Hide the Memory Read window if it is shown.
     virtual void hideMemoryRead() = 0;
 

@@ -12,4 +12,5 @@ target_sources(sertavo_logic PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/sim_state.h
   ${CMAKE_CURRENT_LIST_DIR}/simulator.h
   ${CMAKE_CURRENT_LIST_DIR}/twips.h
+  ${CMAKE_CURRENT_LIST_DIR}/window_hooks.h
 )

@@ -7,19 +7,12 @@
 #include "core/random_source.h"
 #include "core/settings.h"
 #include "core/sim_state.h"
+#include "core/window_hooks.h"
 
 #include <functional>
 #include <memory>
 
 namespace sertavo {
-
-// What the core asks of the memory and register windows, when they exist.
-class DisplayHooks {
-public:
-    virtual ~DisplayHooks() = default;
-    virtual void refreshAllDumps() {}
-    virtual void showRegisterValues() {}
-};
 
 class Simulator {
 public:
@@ -33,7 +26,8 @@ public:
     std::unique_ptr<RandomSource> rng = std::make_unique<DefaultRandom>();
     // Where re-seeding takes its seed from; tests pin it.
     std::function<uint64_t()> clockSeed = dateTimeSeed;
-    DisplayHooks* hooks = nullptr;
+    // Installed by the windows' subsystems at registration.
+    WindowHooks hooks;
 
     // --- chip image and satellite state
     void resetSimState();

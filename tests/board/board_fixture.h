@@ -42,7 +42,6 @@ public:
     void setKAIROZU(int n) override { calls.push_back("setKAIROZU " + std::to_string(n)); }
     void changeKAIROZU(int n) override { calls.push_back("changeKAIROZU " + std::to_string(n)); }
     void hideKAIROZU() override { calls.push_back("hideKAIROZU"); }
-    void initDumpLayout(int w) override { calls.push_back("initDumpLayout " + std::to_string(w)); }
     void hideMemoryRead() override { calls.push_back("hideMemoryRead"); }
     void explainStrobe(int b, int pic) override {
         calls.push_back("explain " + std::to_string(b) + " " + std::to_string(pic));
@@ -80,6 +79,13 @@ protected:
     FakeHost host;
     std::unique_ptr<BoardLogic> board;
     BoardParts& parts = sim.parts;
+
+    BoardTest() {
+        // The memory windows' layout hook, recorded in the order of the host's calls.
+        sim.hooks.initDumpLayout = [this](int area) {
+            host.calls.push_back("initDumpLayout " + std::to_string(area));
+        };
+    }
 
     // Start-up as far as the board window is concerned: the window loads with the
     // settings in memory, the chip image is cleared, start-up is then done.

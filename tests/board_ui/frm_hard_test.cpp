@@ -44,6 +44,7 @@ private slots:
     void cablePluggedAndUnpluggedByClicks();
     void cascadeAttachAndDetachSetTheWidth();
     void stationAddressChosenInTheList();
+    void busTypeChoiceReachesTheMemoryWindows();
     void dipSwitchClickReachesDI();
     void jumpersAskAndWarn();
     void iosModeChosenInTheList();
@@ -167,6 +168,23 @@ void FrmHardTest::stationAddressChosenInTheList() {
     click(p.part(PartKind::picSA, 0));
     QVERIFY(!p.list(PartKind::cmbSA, 0)->isVisible());
     QCOMPARE(p.app->sim.settings.satSA[0], 1);
+}
+
+void FrmHardTest::busTypeChoiceReachesTheMemoryWindows() {
+    BoardProgram p;
+    QList<int> layouts;
+    p.app->hooks().initDumpLayout = [&](int area) { layouts << area; };
+    WindowRegistry& w = p.app->windows();
+    w.add(WindowId::frmMemoryRead, WindowPlace::Owned, [](App&) { return new QWidget; });
+    w.show(WindowId::frmMemoryRead);
+
+    dblClick(p.part(PartKind::picCPU));
+    chooseItem(p.list(PartKind::cmbCPUType), 2);
+    QTRY_COMPARE(p.app->sim.settings.cpuType, int16_t{2});
+    // The memory windows are laid out for the new bus; Memory Read works only on an
+    // 8-bit bus and goes.
+    QCOMPARE(layouts, QList<int>{-1});
+    QVERIFY(!w.isShown(WindowId::frmMemoryRead));
 }
 
 void FrmHardTest::dipSwitchClickReachesDI() {

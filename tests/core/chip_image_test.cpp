@@ -3,19 +3,6 @@
 namespace sertavo::test {
 namespace {
 
-class RecordingHooks final : public DisplayHooks {
-public:
-    Simulator* sim = nullptr;
-    int dumps = 0;
-    int registers = 0;
-    bool sawForcedRedraw = false;
-    void refreshAllDumps() override {
-        ++dumps;
-        sawForcedRedraw = sim->st.dumpRefreshAll;
-    }
-    void showRegisterValues() override { ++registers; }
-};
-
 class ChipImage : public EngineTest {
 protected:
     // What start-up and restart do to the chip image.
@@ -86,22 +73,26 @@ TEST_F(ChipImage, RandomFillUsesWholeRangeOfTheSource) {
 }
 
 TEST_F(ChipImage, ClearMemoryResetsShadowsAndForcesOneFullRedraw) {
-    RecordingHooks hooks;
-    hooks.sim = &sim;
-    sim.hooks = &hooks;
+    int dumps = 0;
+    int registers = 0;
+    bool sawForcedRedraw = false;
+    sim.hooks.refreshAllDumps = [&] {
+        ++dumps;
+        sawForcedRedraw = sim.st.dumpRefreshAll;
+    };
+    sim.hooks.showRegisterValues = [&] { ++registers; };
     sim.st.chipMemPrev.fill(0x33);
     mem(0x7FF) = 1;
     sim.clearMemory();
     EXPECT_EQ(mem(0x7FF), 0);
     EXPECT_EQ(sim.st.chipMemPrev[100], 0);
-    EXPECT_EQ(hooks.dumps, 1);
-    EXPECT_TRUE(hooks.sawForcedRedraw);
+    EXPECT_EQ(dumps, 1);
+    EXPECT_TRUE(sawForcedRedraw);
     EXPECT_FALSE(sim.st.dumpRefreshAll);
 
     sim.initRegisters();
-    EXPECT_EQ(hooks.registers, 1);
+    EXPECT_EQ(registers, 1);
     EXPECT_EQ(mem(addr::kSCR), 0); // scanning starts only when a caller sets SCR
-    sim.hooks = nullptr;
 }
 
 TEST_F(ChipImage, ResetSimStateClearsSatelliteStateOnly) {

@@ -1,7 +1,7 @@
 #pragma once
 // Shared pieces of the shell's window tests: a program folder of the test's own, an
-// App with a pinned random source, and stand-ins for the windows of the other
-// subsystems that record what the core asks of them.
+// App with a pinned random source, and stand-ins for the windows and hooks of the
+// other subsystems that record what the core asks of them.
 
 #include "core/ui/app.h"
 #include "core/ui/frm_mdi.h"
@@ -85,63 +85,59 @@ public:
     Calls& calls;
 };
 
-class FakeRegister final : public QWidget, public RegisterWindowApi {
-public:
-    explicit FakeRegister(Calls& c) : calls(c) { resize(200, 150); }
-    void showRegisterValues() override { ++calls.registerRedraws; }
-    Calls& calls;
-};
+// The memory windows' slots by area.
+inline WindowId dumpWindow(int area) {
+    static constexpr std::array<WindowId, 3> kDumps = {WindowId::frmDumpCDIO, WindowId::frmDumpC17,
+                                                       WindowId::frmDumpDRC};
+    return kDumps.at(static_cast<size_t>(area));
+}
 
-class FakeDump final : public QWidget, public DumpWindowApi {
-public:
-    FakeDump(Calls& c, int area, const SimState& st) : calls(c), area(area), st(st) {
-        resize(300, 200);
-    }
-    void showDumpWindow() override {
-        calls.log << QStringLiteral("showDumpWindow %1").arg(area);
-        parentWidget()->show(); // the frame
-    }
-    void refreshDump() override {
-        ++calls.refreshDumps;
-        if (st.dumpRefreshAll) ++calls.fullDumpRedraws;
-    }
-    void layoutForBus() override { calls.log << QStringLiteral("layoutForBus %1").arg(area); }
-    Calls& calls;
-    int area;
-    const SimState& st;
-};
-
-// Every slot of the other subsystems gets a stand-in.
+// Every slot of the other subsystems gets a plain stand-in window, and their hooks
+// record what the core asks of them.
 inline void installFakes(App& app, Calls& calls) {
     WindowRegistry& w = app.windows();
     w.add(WindowId::frmHard, WindowPlace::MdiChild, [&calls](App&) {
         calls.log << "create frmHard";
         return new FakeBoard(calls);
     });
-    w.add(WindowId::frmRegister, WindowPlace::Owned,
-          [&calls](App&) { return new FakeRegister(calls); });
-    const std::array<WindowId, 3> dumps = {WindowId::frmDumpCDIO, WindowId::frmDumpC17,
-                                           WindowId::frmDumpDRC};
+    auto plain = [](int width, int height) {
+        return [width, height](App&) {
+            auto* p = new QWidget;
+            p->resize(width, height);
+            return p;
+        };
+    };
+    w.add(WindowId::frmRegister, WindowPlace::Owned, plain(200, 150));
     for (int area = 0; area < 3; ++area)
-        w.add(dumps[area], WindowPlace::MdiChild,
-              [&calls, area](App& a) { return new FakeDump(calls, area, a.sim.st); });
+        w.add(dumpWindow(area), WindowPlace::MdiChild, plain(300, 200));
     for (WindowId id : {WindowId::frmDumpSel, WindowId::frmHint, WindowId::frmKAIROZU})
-        w.add(id, WindowPlace::MdiChild, [](App&) {
-            auto* p = new QWidget;
-            p->resize(150, 100);
-            return p;
-        });
+        w.add(id, WindowPlace::MdiChild, plain(150, 100));
     for (WindowId id : {WindowId::frmDefault, WindowId::frmNavigation})
-        w.add(id, WindowPlace::Unowned, [](App&) {
-            auto* p = new QWidget;
-            p->resize(300, 200);
-            return p;
-        });
+        w.add(id, WindowPlace::Unowned, plain(300, 200));
     w.add(WindowId::frmNaviList, WindowPlace::Unowned, [](App&) {
         auto* d = new QDialog;
         d->resize(320, 240);
         return d;
     });
+
+    WindowHooks& h = app.hooks();
+    h.showRegisterValues = [&app, &calls] {
+        if (app.windows().existing(WindowId::frmRegister)) ++calls.registerRedraws;
+    };
+    h.refreshAllDumps = [&app, &calls] {
+        for (int area = 0; area < 3; ++area) {
+            if (!app.windows().existing(dumpWindow(area))) continue;
+            ++calls.refreshDumps;
+            if (app.sim.st.dumpRefreshAll) ++calls.fullDumpRedraws;
+        }
+    };
+    h.showDumpWindow = [&app, &calls](int area) {
+        calls.log << QStringLiteral("showDumpWindow %1").arg(area);
+        app.windows().show(dumpWindow(area));
+    };
+    h.initDumpLayout = [&calls](int area) {
+        calls.log << QStringLiteral("initDumpLayout %1").arg(area);
+    };
 }
 
 // Runs f on the modal window that opens next, once it is up. Polls without blocking,

@@ -22,6 +22,11 @@ private:
 
 class OwnSubWindow final : public QMdiSubWindow {};
 
+// What start-up asks of the board window, through the registry.
+void setFormWidth(App& app) {
+    if (auto* b = app.windows().as<BoardWindowApi>(WindowId::frmHard)) b->setFormWidth();
+}
+
 } // namespace
 
 class WindowRegistryTest : public QObject {
@@ -35,7 +40,6 @@ private slots:
     void ownFrameIsUsedAsIs();
     void separateWindows();
     void modalWindowThatIsNoDialog();
-    void busLayoutReachesTheMemoryWindows();
 };
 
 void WindowRegistryTest::emptySlotsDoNothing() {
@@ -54,12 +58,16 @@ void WindowRegistryTest::emptySlotsDoNothing() {
         QCOMPARE(w.showModal(id), 0);
         QVERIFY(!w.isShown(id));
     }
-    app.setFormWidth();
-    app.initDumpLayout(-1);
-    app.showDumpWindow(0);
-    app.refreshAllDumps();
-    app.showRegisterValues();
-    app.loadNaviIndex();
+    // Nor is any hook installed: calling one does nothing.
+    setFormWidth(app);
+    WindowHooks& h = app.hooks();
+    h.initDumpLayout(-1);
+    h.showDumpWindow(0);
+    h.refreshAllDumps();
+    h.showRegisterValues();
+    h.loadNaviIndex();
+    app.sim.clearMemory();
+    app.sim.initRegisters();
 }
 
 void WindowRegistryTest::everyWindowHasItsOwnSlotAndName() {
@@ -107,7 +115,7 @@ void WindowRegistryTest::childWindowLifecycle() {
     // Reaching the window creates it hidden, in the main window's client area, which
     // is created first.
     QVERIFY(!app.existingMainWindow());
-    app.setFormWidth();
+    setFormWidth(app);
     QCOMPARE(created, 1);
     QCOMPARE(widthCalls, 1);
     FrmMDI* mdi = app.existingMainWindow();
@@ -138,7 +146,7 @@ void WindowRegistryTest::childWindowLifecycle() {
     sub->close();
     QTRY_VERIFY(old.isNull());
     QVERIFY(!w.existing(WindowId::frmHard));
-    app.setFormWidth();
+    setFormWidth(app);
     QCOMPARE(created, 2);
 
     // destroy() deletes at once.
@@ -172,7 +180,7 @@ void WindowRegistryTest::constructorReachingItsOwnSlot() {
     app.windows().add(WindowId::frmHard, WindowPlace::MdiChild, [&](App& a) {
         ++created;
         seenInside = a.windows().window(WindowId::frmHard);
-        a.setFormWidth();
+        setFormWidth(a);
         return new QWidget;
     });
     QVERIFY(app.windows().window(WindowId::frmHard));
@@ -228,25 +236,6 @@ void WindowRegistryTest::modalWindowThatIsNoDialog() {
     QCOMPARE(app.windows().showModal(WindowId::frmNaviList), 0);
     QVERIFY(wasModal);
     QVERIFY(!app.windows().isShown(WindowId::frmNaviList));
-}
-
-void WindowRegistryTest::busLayoutReachesTheMemoryWindows() {
-    ProgramFolder folder;
-    App app(folder.path());
-    Calls calls;
-    installFakes(app, calls);
-    for (WindowId id : {WindowId::frmDumpCDIO, WindowId::frmDumpC17, WindowId::frmDumpDRC})
-        app.windows().window(id);
-
-    app.initDumpLayout(-1);
-    QCOMPARE(calls.log, (QStringList{"layoutForBus 0", "layoutForBus 1", "layoutForBus 2"}));
-    QCOMPARE(calls.fullDumpRedraws, 3);
-    QVERIFY(!app.sim.st.dumpRefreshAll);
-
-    calls.log.clear();
-    app.initDumpLayout(2);
-    QCOMPARE(calls.log, QStringList{"layoutForBus 2"});
-    QCOMPARE(calls.fullDumpRedraws, 6); // every memory window redraws in full
 }
 
 QTEST_MAIN(WindowRegistryTest)

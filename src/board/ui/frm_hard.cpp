@@ -580,10 +580,6 @@ void FrmHard::hideKAIROZU() {
     if (app_.windows().existing(WindowId::frmKAIROZU)) app_.windows().hide(WindowId::frmKAIROZU);
 }
 
-void FrmHard::initDumpLayout(int which) {
-    app_.initDumpLayout(which);
-}
-
 void FrmHard::hideMemoryRead() {
     if (app_.windows().isShown(WindowId::frmMemoryRead))
         app_.windows().hide(WindowId::frmMemoryRead);

@@ -54,7 +54,6 @@ public:
     void setKAIROZU(int n) override;
     void changeKAIROZU(int n) override;
     void hideKAIROZU() override;
-    void initDumpLayout(int which) override;
     void hideMemoryRead() override;
     void explainStrobe(int board, int picture) override;
     void openSerialDataGenerator(int board) override;

@@ -6,7 +6,6 @@
 #include "core/ui/frm_mdi.h"
 #include "core/ui/frm_message.h"
 #include "core/ui/frm_version.h"
-#include "core/ui/window_api.h"
 #include "platform/number_text.h"
 
 #include <QCoreApplication>
@@ -18,26 +17,10 @@
 
 namespace sertavo {
 
-namespace {
-
-WindowId dumpWindowId(int area) {
-    switch (area) {
-    case 0:
-        return WindowId::frmDumpCDIO;
-    case 1:
-        return WindowId::frmDumpC17;
-    default:
-        return WindowId::frmDumpDRC;
-    }
-}
-
-} // namespace
-
 App::App(QString programFolder, std::unique_ptr<RandomSource> rng)
     : programFolder_(std::move(programFolder)), windows_(*this) {
     installFontSubstitutions();
     if (rng) sim.rng = std::move(rng);
-    sim.hooks = this;
     quit = [] { QCoreApplication::exit(0); };
 }
 
@@ -46,7 +29,6 @@ App::~App() {
     delete message_.data();
     delete dialog_.data();
     delete mdi_.data();
-    sim.hooks = nullptr;
 }
 
 FrmMDI* App::mainWindow() {
@@ -178,41 +160,6 @@ void App::openBeep() {
 
 void App::playBeep() {
     beep_.play();
-}
-
-// --- members of the other subsystems' windows
-
-void App::setFormWidth() {
-    if (auto* w = windows_.as<BoardWindowApi>(WindowId::frmHard)) w->setFormWidth();
-}
-
-void App::showDumpWindow(int area) {
-    if (auto* w = windows_.as<DumpWindowApi>(dumpWindowId(area))) w->showDumpWindow();
-}
-
-void App::initDumpLayout(int area) {
-    for (int a = 0; a < 3; ++a) {
-        if (area != -1 && area != a) continue;
-        if (auto* w = windows_.existingAs<DumpWindowApi>(dumpWindowId(a))) w->layoutForBus();
-    }
-    sim.st.dumpRefreshAll = true;
-    refreshAllDumps();
-    sim.st.dumpRefreshAll = false;
-}
-
-void App::refreshAllDumps() {
-    // A memory window that does not exist is not shown, so it has nothing to redraw.
-    for (int area = 0; area < 3; ++area)
-        if (auto* w = windows_.existingAs<DumpWindowApi>(dumpWindowId(area))) w->refreshDump();
-}
-
-void App::showRegisterValues() {
-    if (auto* w = windows_.existingAs<RegisterWindowApi>(WindowId::frmRegister))
-        w->showRegisterValues();
-}
-
-void App::loadNaviIndex() {
-    if (hooks_.loadNaviIndex) hooks_.loadNaviIndex();
 }
 
 // --- shutdown

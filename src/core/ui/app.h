@@ -5,9 +5,8 @@
 // own program folder and a seeded random source.
 //
 // The App registers no window: each subsystem's registration function, called by
-// main(), puts its windows into the registry (window_registry.h). A window that the
-// core calls implements the interface of its slot (window_api.h); a module routine
-// that the start-up calls (loadNaviIndex) is installed as a hook by the same function.
+// main(), puts its windows into the registry (window_registry.h) and installs the
+// hooks of its routines that the core calls (hooks(), core/window_hooks.h).
 
 #include "core/simulator.h"
 #include "core/ui/beep.h"
@@ -17,9 +16,6 @@
 #include <QString>
 #include <functional>
 #include <memory>
-#include <type_traits>
-#include <typeindex>
-#include <unordered_map>
 
 class QMdiArea;
 class QWidget;
@@ -31,12 +27,12 @@ class FrmVersion;
 class FrmMessage;
 class FrmDialog;
 
-class App final : private DisplayHooks {
+class App final {
 public:
     // programFolder holds SERTAVO.INI, BEEP.WAV and the data folders. Without rng the
     // simulator keeps its default generator (seeded from the date and time).
     explicit App(QString programFolder, std::unique_ptr<RandomSource> rng = nullptr);
-    ~App() override;
+    ~App();
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
@@ -44,6 +40,8 @@ public:
 
     const QString& programFolder() const { return programFolder_; }
     WindowRegistry& windows() { return windows_; }
+    // The routines of the windows' subsystems that the core calls.
+    WindowHooks& hooks() { return sim.hooks; }
 
     // --- main window
     // frmMDI, created (hidden) on first use; its tick runs from then on.
@@ -72,27 +70,6 @@ public:
     void playBeep();
     Beep& beep() { return beep_; }
 
-    // --- members of the other subsystems' windows; nothing happens while the window
-    // is not registered.
-    void setFormWidth();
-    void showDumpWindow(int area);
-    // Lays the memory window of area (0..2, or -1 for all three) out for the bus type and
-    // redraws every shown memory window in full.
-    void initDumpLayout(int area);
-    void refreshAllDumps() override;
-    void showRegisterValues() override;
-    void loadNaviIndex();
-
-    // Module routines of later subsystems that the core calls.
-    struct Hooks {
-        std::function<void()> loadNaviIndex;
-    };
-    Hooks& hooks() { return hooks_; }
-
-    // Module-level data of a subsystem: one T per App, made on first use from App& (or
-    // default-constructed), destroyed after every window.
-    template <class T> T& module();
-
     // --- shutdown
     // Hides and destroys every window, then ends the event loop through quit.
     void closeAllWindows();
@@ -101,17 +78,7 @@ public:
     void markEnded() { ended_ = true; }
 
 private:
-    struct ModuleBase {
-        virtual ~ModuleBase() = default;
-    };
-    template <class T> struct ModuleBox final : ModuleBase {
-        template <class... A> explicit ModuleBox(A&&... a) : value(std::forward<A>(a)...) {}
-        T value;
-    };
-
     QString programFolder_;
-    std::unordered_map<std::type_index, std::unique_ptr<ModuleBase>> modules_;
-    Hooks hooks_;
     Beep beep_;
     WindowRegistry windows_;
     QPointer<FrmMDI> mdi_;
@@ -121,19 +88,5 @@ private:
     int progressStep_ = 0;
     bool ended_ = false;
 };
-
-template <class T> T& App::module() {
-    const std::type_index key(typeid(T));
-    auto it = modules_.find(key);
-    if (it == modules_.end()) {
-        std::unique_ptr<ModuleBase> box;
-        if constexpr (std::is_constructible_v<T, App&>)
-            box = std::make_unique<ModuleBox<T>>(*this);
-        else
-            box = std::make_unique<ModuleBox<T>>();
-        it = modules_.emplace(key, std::move(box)).first;
-    }
-    return static_cast<ModuleBox<T>&>(*it->second).value;
-}
 
 } // namespace sertavo

@@ -189,8 +189,8 @@ void FrmMDI::doSimulation() {
 }
 
 void FrmMDI::refreshWindows() {
-    app_.showRegisterValues();
-    app_.refreshAllDumps();
+    app_.hooks().showRegisterValues();
+    app_.hooks().refreshAllDumps();
 }
 
 void FrmMDI::moveTickShape() {

@@ -4,6 +4,7 @@
 #include "core/ui/app.h"
 #include "core/ui/frm_mdi.h"
 #include "core/ui/frm_version.h"
+#include "core/ui/window_api.h"
 
 #include <QCoreApplication>
 
@@ -44,9 +45,9 @@ void initMemory(App& app) {
 
 void openChosenDumpWindows(App& app) {
     const auto& open = app.sim.settings.openWindow;
-    if (open[4] != 0) app.showDumpWindow(1);
-    if (open[5] != 0) app.showDumpWindow(2);
-    if (open[3] != 0) app.showDumpWindow(0);
+    if (open[4] != 0) app.hooks().showDumpWindow(1);
+    if (open[5] != 0) app.hooks().showDumpWindow(2);
+    if (open[3] != 0) app.hooks().showDumpWindow(0);
     app.rememberMdiClient();
 }
 
@@ -65,7 +66,7 @@ void runMain(App& app) {
     readSettings(app.programFolder().toStdString(), sim.settings, sim.st);
     // Creates the board window, and with it the main window, whose tick runs from now.
     app.openBeep();
-    app.setFormWidth();
+    if (auto* board = app.windows().as<BoardWindowApi>(WindowId::frmHard)) board->setFormWidth();
 
     if (FrmVersion* v = app.versionWindow()) {
         v->showWindow();
@@ -74,7 +75,7 @@ void runMain(App& app) {
     letPendingMessagesRun();
 
     loadWindows(app);
-    app.loadNaviIndex();
+    app.hooks().loadNaviIndex();
     sim.st.startupDone = true;
     sim.initRegisters();
     sim.st.chipMem[addr::kSCR] = 0x05; // continuous scan of SA 1 to 5 from the next step
