@@ -1,6 +1,5 @@
 #include "core/ui/app.h"
 
-#include "core/twips.h"
 #include "core/ui/fonts.h"
 #include "core/ui/frm_dialog.h"
 #include "core/ui/frm_mdi.h"
@@ -10,9 +9,7 @@
 
 #include <QCoreApplication>
 #include <QCursor>
-#include <QLabel>
 #include <QMdiArea>
-#include <QPushButton>
 #include <algorithm>
 
 namespace sertavo {
@@ -74,26 +71,6 @@ FrmDialog* App::dialogWindow() {
     return dialog_;
 }
 
-namespace {
-
-// Fills the message window and places it centred below anchor (screen pixels).
-void placeMessage(FrmMessage* m, const QString& msg, QPoint anchor) {
-    QLabel* l = m->lblMessage();
-    l->move(2, 2);
-    l->setText(msg);
-    l->adjustSize();
-    l->repaint();
-    const int widthTwips = pxToTwips(4) + pxToTwips(l->width());
-    const int heightTwips = pxToTwips(4) + pxToTwips(l->height());
-    m->resize(twipsToPx(widthTwips), twipsToPx(heightTwips));
-    const auto leftTwips = roundHalfEven(anchor.x() * double(kTwipsPerPixel) - widthTwips / 2.0);
-    const auto topTwips = roundHalfEven((anchor.y() + 3) * double(kTwipsPerPixel) + heightTwips);
-    m->move(twipsToPx(double(leftTwips)), twipsToPx(double(topTwips)));
-    m->setTag(QStringLiteral("2"));
-}
-
-} // namespace
-
 void App::showMessage(const QString& msg) {
     showMessageOnForm(msg, nullptr);
 }
@@ -105,49 +82,17 @@ void App::showMessageOnForm(const QString& msg, QWidget* owner) {
     if (owner)
         anchor =
             owner->isWindow() ? owner->frameGeometry().topLeft() : owner->mapToGlobal(QPoint(0, 0));
-    placeMessage(m, msg, anchor);
+    m->setMessage(msg, anchor);
     playBeep();
     if (message_) message_->showOwnedBy(owner ? owner : mainWindow());
 }
 
 int App::showDialog(const QString& msg, int buttons, const QString& title) {
     FrmDialog* d = dialogWindow();
-    QLabel* l = d->lblMessage();
-    QString text = msg;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n'));
-    l->setText(QStringLiteral("\n") + text); // the message starts on the second line
-    l->adjustSize();
-    l->repaint();
-
-    auto w = roundHalfEven(pxToTwips(l->width()) + 480.0);
-    const auto h = roundHalfEven(pxToTwips(l->height()) + 450.0 + 700.0);
-    if (w < 6060) w = 6060;
-    d->resize(twipsToPx(double(w)), twipsToPx(double(h)));
-    d->lblDialogTitle()->resize(d->width(), d->lblDialogTitle()->height());
-    d->lblDialogTitle()->setText(title);
-
-    const auto m = roundHalfEven(w / 2.0);
-    QPushButton* ok = d->cmdAction(0);
-    QPushButton* cancel = d->cmdAction(1);
-    const int buttonWidthTwips = pxToTwips(ok->width());
-    const int topTwips = int(h) - pxToTwips(ok->height()) - 8 * kTwipsPerPixel;
-    if (buttons == 1) {
-        ok->move(twipsToPx(m - 1.125 * buttonWidthTwips), twipsToPx(topTwips));
-        cancel->move(twipsToPx(m + 0.125 * buttonWidthTwips), twipsToPx(topTwips));
-        cancel->show();
-    } else {
-        ok->move(twipsToPx(m - buttonWidthTwips / 2.0), twipsToPx(topTwips));
-        cancel->move(cancel->x(), twipsToPx(topTwips));
-        cancel->hide();
-    }
-
+    d->setMessage(msg, buttons, title);
     playBeep();
     if (!dialog_) return 1;
-    if (QWidget* owner = d->parentWidget())
-        d->move(owner->frameGeometry().center() - d->rect().center());
-    ok->setFocus();
-    d->exec();
-    return d->p_PushedButton;
+    return d->ask();
 }
 
 // --- beep

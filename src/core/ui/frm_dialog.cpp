@@ -50,6 +50,43 @@ FrmDialog::FrmDialog(QWidget* owner) : QDialog(owner) {
 
 FrmDialog::~FrmDialog() = default;
 
+void FrmDialog::setMessage(const QString& msg, int buttons, const QString& title) {
+    QString text = msg;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n'));
+    lblMessage_->setText(QStringLiteral("\n") + text); // the message starts on the second line
+    lblMessage_->adjustSize();
+    lblMessage_->repaint();
+
+    auto w = roundHalfEven(pxToTwips(lblMessage_->width()) + 480.0);
+    const auto h = roundHalfEven(pxToTwips(lblMessage_->height()) + 450.0 + 700.0);
+    if (w < 6060) w = 6060;
+    resize(twipsToPx(double(w)), twipsToPx(double(h)));
+    lblDialogTitle_->resize(width(), lblDialogTitle_->height());
+    lblDialogTitle_->setText(title);
+
+    const auto m = roundHalfEven(w / 2.0);
+    QPushButton* ok = cmdAction_[0];
+    QPushButton* cancel = cmdAction_[1];
+    const int buttonWidthTwips = pxToTwips(ok->width());
+    const int topTwips = int(h) - pxToTwips(ok->height()) - 8 * kTwipsPerPixel;
+    if (buttons == 1) {
+        ok->move(twipsToPx(m - 1.125 * buttonWidthTwips), twipsToPx(topTwips));
+        cancel->move(twipsToPx(m + 0.125 * buttonWidthTwips), twipsToPx(topTwips));
+        cancel->show();
+    } else {
+        ok->move(twipsToPx(m - buttonWidthTwips / 2.0), twipsToPx(topTwips));
+        cancel->move(cancel->x(), twipsToPx(topTwips));
+        cancel->hide();
+    }
+}
+
+int FrmDialog::ask() {
+    if (QWidget* owner = parentWidget()) move(owner->frameGeometry().center() - rect().center());
+    cmdAction_[0]->setFocus();
+    exec();
+    return p_PushedButton;
+}
+
 void FrmDialog::cmdAction_Click(int index) {
     p_PushedButton = index == 0 ? 1 : 2;
     hide(); // ends the modal wait

@@ -31,6 +31,20 @@ FrmMessage::FrmMessage() {
 
 FrmMessage::~FrmMessage() = default;
 
+void FrmMessage::setMessage(const QString& msg, QPoint anchor) {
+    lblMessage_->move(2, 2);
+    lblMessage_->setText(msg);
+    lblMessage_->adjustSize();
+    lblMessage_->repaint();
+    const int widthTwips = pxToTwips(4) + pxToTwips(lblMessage_->width());
+    const int heightTwips = pxToTwips(4) + pxToTwips(lblMessage_->height());
+    resize(twipsToPx(widthTwips), twipsToPx(heightTwips));
+    const auto leftTwips = roundHalfEven(anchor.x() * double(kTwipsPerPixel) - widthTwips / 2.0);
+    const auto topTwips = roundHalfEven((anchor.y() + 3) * double(kTwipsPerPixel) + heightTwips);
+    move(twipsToPx(double(leftTwips)), twipsToPx(double(topTwips)));
+    tag_ = QStringLiteral("2");
+}
+
 void FrmMessage::showOwnedBy(QWidget* owner) {
     // Owned, not parented: the window stays above its owner without dying with it.
     winId();

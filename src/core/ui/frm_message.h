@@ -1,7 +1,7 @@
 #pragma once
-// frmMessage: the transient yellow message window. Filled and placed by
-// App::showMessage / showMessageOnForm; it hides itself after two ticks of its
-// one-second timer once it is active, or at once on a click.
+// frmMessage: the transient yellow message window that App::showMessage and
+// showMessageOnForm show. It hides itself after two ticks of its one-second timer
+// once it is active, or at once on a click.
 
 #include "core/ui/left_click.h"
 
@@ -23,6 +23,10 @@ public:
     const QString& tag() const { return tag_; }
     void setTag(const QString& tag) { tag_ = tag; }
     const QTimer& timErase() const { return timErase_; }
+
+    // Takes msg, sizes itself to it and stands centred below anchor (screen pixels),
+    // with two seconds to stay up.
+    void setMessage(const QString& msg, QPoint anchor);
 
     // Shows the window modeless, owned by owner's window, and activates it.
     void showOwnedBy(QWidget* owner);
