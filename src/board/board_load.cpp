@@ -19,7 +19,7 @@ int listItemCount(PartKind list) {
     case PartKind::cmbClock:
         return static_cast<int>(kClockItems.size());
     case PartKind::cmbCPUType:
-        return static_cast<int>(kCPUTypeItems.size());
+        return static_cast<int>(kBusTypeTexts.size());
     case PartKind::cmbIOS:
         return static_cast<int>(kIOSItems.size());
     case PartKind::cmbMode:
@@ -37,7 +37,7 @@ std::string listItemText(PartKind list, int pos) {
     case PartKind::cmbClock:
         return std::string(kClockItems[pos]);
     case PartKind::cmbCPUType:
-        return std::string(kCPUTypeItems[pos]);
+        return std::string(kBusTypeTexts[pos]);
     case PartKind::cmbIOS:
         return std::string(kIOSItems[pos]);
     case PartKind::cmbMode:

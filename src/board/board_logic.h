@@ -17,10 +17,8 @@ namespace sertavo {
 inline constexpr int kFormNarrowTwips = 7890;
 inline constexpr int kFormWideTwips = 13330;
 
-// The items of the drop-down lists.
+// The items of the drop-down lists; the bus-type list shows kBusTypeTexts.
 inline constexpr std::array<std::string_view, 3> kClockItems = {"48MHz", "24MHz", "12MHz"};
-inline constexpr std::array<std::string_view, 4> kCPUTypeItems = {
-    "16bit-Bus Little", " 8bit-Bus Little", "16bit-Bus  Big  ", " 8bit-Bus  Big  "};
 inline constexpr std::array<std::string_view, 8> kIOSItems = {
     "0 DI=16bit",
     "1 DI=12bit DO= 4bit",

@@ -37,7 +37,7 @@ DefaultControls loadDefaultIni(const std::string& iniPath) {
     c.chkDef[0] = ini.ticked("CABLECONNECTION");
     c.chkDef[1] = ini.ticked("MEMORYCLEAR");
     c.optHalf = ini.ticked("TRANSFER");
-    c.cmbCPUType = ini.position("CPUTYPE", static_cast<int>(kCPUTypeItems.size()));
+    c.cmbCPUType = ini.position("CPUTYPE", static_cast<int>(kBusTypeTexts.size()));
     c.cmbSA[0] = ini.position("SA-TQ210-1", kSAItemCount);
     c.cmbSA[1] = ini.position("SA-TQ210-3", kSAItemCount);
     c.cmbSA[2] = ini.position("SA-TQ220", kSAItemCount);

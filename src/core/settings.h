@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace sertavo {
 
@@ -15,7 +16,8 @@ struct Settings {
 
     int16_t cableConnection = 0;
     int16_t memoryClear = 0;
-    int16_t cpuType = 0;                      // 0..3; odd = 8-bit bus, 2 and 3 big-endian
+    int16_t cpuType = 0;                      // 0..3 (kBusTypeTexts); odd = 8-bit bus,
+                                              // 2 and 3 big-endian
     std::array<int16_t, 5> transferSetting{}; // all five equal; 0 Full, 1 Half
     std::array<int16_t, 3> satSA{};           // No1, No3, No5: selector position until the
                                               // board window applies it, then the SA itself
@@ -25,6 +27,10 @@ struct Settings {
 
     bool operator==(const Settings&) const = default;
 };
+
+// The bus type of each cpuType, as the bus-type lists and the memory windows name it.
+inline constexpr std::array<std::string_view, 4> kBusTypeTexts = {
+    "16bit-Bus Little", " 8bit-Bus Little", "16bit-Bus  Big  ", " 8bit-Bus  Big  "};
 
 // The keys in the order readSettings reads them.
 inline constexpr std::array<const char*, 20> kSettingsReadOrder = {
