@@ -6,10 +6,8 @@
 
 #include <array>
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace sertavo {
 
@@ -38,63 +36,78 @@ struct Picture {
     friend bool operator==(Picture, Picture) = default;
 };
 
+// Every part of the board window, in the order the window builds them: PART(name) for a
+// single part, PARTS(name, count) for a control array. PartKind, the members of
+// BoardParts, the parts' ids, their names and BoardParts::find all follow this list.
+#define SERTAVO_BOARD_PARTS(PART, PARTS)                                                           \
+    /* What the scan engine reads and writes. */                                                   \
+    PARTS(picBoard, 7)                                                                             \
+    PARTS(picBOARD1_RXD, 2)                                                                        \
+    PARTS(picBOARD2_RXD, 6)                                                                        \
+    PARTS(picCableUp, 3)                                                                           \
+    PARTS(picCableDn, 3)                                                                           \
+    PARTS(picBridge, 2)                                                                            \
+    PARTS(picSSA, 5)                                                                               \
+    PARTS(picSSB, 5)                                                                               \
+    PART(picBPSS)                                                                                  \
+    PARTS(picPI, 80)                                                                               \
+    PARTS(picPO, 64)                                                                               \
+    PART(picScanLed)                                                                               \
+    PARTS(picChkLED, 2)                                                                            \
+    PARTS(picB1_LED, 6) /* only element 5 (board No5's MON LED) exists */                          \
+    PARTS(picSE, 4)                                                                                \
+    PART(picInt)                                                                                   \
+    PARTS(picPower, 6)                                                                             \
+    PART(imgBelt)                                                                                  \
+    PART(picTriangle)                                                                              \
+    /* The board window's own business: the engine never looks. */                                 \
+    PARTS(picShadow, 7)                                                                            \
+    PARTS(picTermR, 5)                                                                             \
+    PARTS(lblRt, 5)                                                                                \
+    PARTS(picPTR, 10)                                                                              \
+    PARTS(picJumper, 4)                                                                            \
+    PARTS(lblHF, 4)                                                                                \
+    PARTS(picClock, 4)                                                                             \
+    PARTS(lblClock, 4)                                                                             \
+    PARTS(picSA, 6)                                                                                \
+    PARTS(picReset, 6)                                                                             \
+    PARTS(picCLR, 5)                                                                               \
+    PARTS(picCounter, 26)                                                                          \
+    PARTS(picSTB, 10)                                                                              \
+    PARTS(picTQ2, 6)                                                                               \
+    PART(picCPU)                                                                                   \
+    PARTS(picFConn, 4)                                                                             \
+    PARTS(picSDI, 4)                                                                               \
+    PARTS(picSerialInt, 4)                                                                         \
+    PART(picIOS)                                                                                   \
+    PART(picMode)                                                                                  \
+    PART(lblPBPSS)                                                                                 \
+    PART(picNoise)                                                                                 \
+    PARTS(picCW, 4)                                                                                \
+    PARTS(lblPWMTitle, 4)                                                                          \
+    PARTS(lblPWMSSA, 2)                                                                            \
+    PART(lblSTB2)                                                                                  \
+    PARTS(fraCounter, 5)                                                                           \
+    PART(picPWMBridge)                                                                             \
+    PART(picPWM)                                                                                   \
+    PARTS(cmbSA, 3)                                                                                \
+    PARTS(cmbClock, 4)                                                                             \
+    PART(cmbCPUType)                                                                               \
+    PART(cmbIOS)                                                                                   \
+    PART(cmbMode)
+
+#define SERTAVO_PART_KIND(name) name,
+#define SERTAVO_PARTS_KIND(name, count) name,
 enum class PartKind : uint8_t {
-    picBoard,
-    picBOARD1_RXD,
-    picBOARD2_RXD,
-    picCableUp,
-    picCableDn,
-    picBridge,
-    picSSA,
-    picSSB,
-    picBPSS,
-    picPI,
-    picPO,
-    picScanLed,
-    picChkLED,
-    picB1_LED,
-    picSE,
-    picInt,
-    picPower,
-    imgBelt,
-    picTriangle,
+    SERTAVO_BOARD_PARTS(SERTAVO_PART_KIND, SERTAVO_PARTS_KIND)
+    // The motor animation timer: no part, but reported like one when its interval or
+    // state changes.
     timMotor,
-    // Everything below is the board window's own business; the engine never looks.
-    picShadow,
-    picTermR,
-    lblRt,
-    picPTR,
-    picJumper,
-    lblHF,
-    picClock,
-    lblClock,
-    picSA,
-    picReset,
-    picCLR,
-    picCounter,
-    picSTB,
-    picTQ2,
-    picCPU,
-    picFConn,
-    picSDI,
-    picSerialInt,
-    picIOS,
-    picMode,
-    lblPBPSS,
-    picNoise,
-    picCW,
-    lblPWMTitle,
-    lblPWMSSA,
-    lblSTB2,
-    fraCounter,
-    picPWMBridge,
-    picPWM,
-    cmbSA,
-    cmbClock,
-    cmbCPUType,
-    cmbIOS,
-    cmbMode,
 };
+#undef SERTAVO_PART_KIND
+#undef SERTAVO_PARTS_KIND
+
+inline constexpr int kPartKindCount = static_cast<int>(PartKind::timMotor) + 1;
 
 // The part's name as the window calls it ("picPI", "cmbSA").
 const char* partKindName(PartKind kind);
@@ -140,65 +153,19 @@ public:
     virtual void partChanged(PartId id) = 0;
 };
 
+// The list as BoardParts' members, and as its walk over every part.
+#define SERTAVO_PART_MEMBER(name) Part name;
+#define SERTAVO_PARTS_MEMBER(name, count) std::array<Part, count> name;
+#define SERTAVO_PART_VISIT(name) f(name);
+#define SERTAVO_PARTS_VISIT(name, count)                                                           \
+    for (Part & part : name)                                                                       \
+        f(part);
+
 class BoardParts {
 public:
     BoardParts();
 
-    std::array<Part, 7> picBoard;
-    std::array<Part, 2> picBOARD1_RXD;
-    std::array<Part, 6> picBOARD2_RXD;
-    std::array<Part, 3> picCableUp;
-    std::array<Part, 3> picCableDn;
-    std::array<Part, 2> picBridge;
-    std::array<Part, 5> picSSA;
-    std::array<Part, 5> picSSB;
-    Part picBPSS;
-    std::array<Part, 80> picPI;
-    std::array<Part, 64> picPO;
-    Part picScanLed;
-    std::array<Part, 2> picChkLED;
-    std::array<Part, 6> picB1_LED; // only element 5 (board No5's MON LED) exists
-    std::array<Part, 4> picSE;
-    Part picInt;
-    std::array<Part, 6> picPower;
-    Part imgBelt;
-    Part picTriangle;
-
-    // Parts only the board window itself reads.
-    std::array<Part, 7> picShadow;
-    std::array<Part, 5> picTermR;
-    std::array<Part, 5> lblRt;
-    std::array<Part, 10> picPTR;
-    std::array<Part, 4> picJumper;
-    std::array<Part, 4> lblHF;
-    std::array<Part, 4> picClock;
-    std::array<Part, 4> lblClock;
-    std::array<Part, 6> picSA;
-    std::array<Part, 6> picReset;
-    std::array<Part, 5> picCLR;
-    std::array<Part, 26> picCounter;
-    std::array<Part, 10> picSTB;
-    std::array<Part, 6> picTQ2;
-    Part picCPU;
-    std::array<Part, 4> picFConn;
-    std::array<Part, 4> picSDI;
-    std::array<Part, 4> picSerialInt;
-    Part picIOS;
-    Part picMode;
-    Part lblPBPSS;
-    Part picNoise;
-    std::array<Part, 4> picCW;
-    std::array<Part, 4> lblPWMTitle;
-    std::array<Part, 2> lblPWMSSA;
-    Part lblSTB2;
-    std::array<Part, 5> fraCounter;
-    Part picPWMBridge;
-    Part picPWM;
-    std::array<Part, 3> cmbSA;
-    std::array<Part, 4> cmbClock;
-    Part cmbCPUType;
-    Part cmbIOS;
-    Part cmbMode;
+    SERTAVO_BOARD_PARTS(SERTAVO_PART_MEMBER, SERTAVO_PARTS_MEMBER)
 
     // The motor animation timer: interval in ms, 0 stops it.
     int timMotorInterval = 0;
@@ -220,19 +187,15 @@ public:
     // The part with this id; nullptr for an id that names no part.
     Part* find(PartId id);
 
-    // Every part once, for building a view of all of them.
+    // Every part once, in the list's order, for building a view of all of them.
     template <class F> void forEach(F&& f) {
-        for (std::span<Part> group : groups())
-            for (Part& p : group)
-                f(p);
+        SERTAVO_BOARD_PARTS(SERTAVO_PART_VISIT, SERTAVO_PARTS_VISIT)
     }
 
     // Back to the design state of a freshly created window; the observer stays.
     void resetToDesign();
 
 private:
-    std::vector<std::span<Part>> groups();
-
     // Only a change that shows is reported.
     template <class Field, class Value> void change(Field& field, const Value& value, PartId id) {
         if (field == value) return;
@@ -244,6 +207,11 @@ private:
     }
     PartsObserver* observer_ = nullptr;
 };
+
+#undef SERTAVO_PART_MEMBER
+#undef SERTAVO_PARTS_MEMBER
+#undef SERTAVO_PART_VISIT
+#undef SERTAVO_PARTS_VISIT
 
 // Image numbers of the LED lists.
 inline constexpr Picture kLedDark{Ils::LED_G, 1};

@@ -130,7 +130,7 @@ FrmHard::FrmHard(App& app)
     setFocusPolicy(Qt::ClickFocus);
     setFont(fontOf({}));
 
-    widgets_.assign((static_cast<int>(PartKind::cmbMode) + 1) * kIndexesPerKind, nullptr);
+    widgets_.assign(kPartKindCount * kIndexesPerKind, nullptr);
     buildHolders();
     buildParts();
     buildStatics();

@@ -1,0 +1,41 @@
+// The parts model: every part is reached by its own id, and every kind has one name.
+
+#include "core/board_parts.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+#include <string>
+
+namespace sertavo::test {
+namespace {
+
+TEST(BoardParts, EveryPartRoundTripsThroughItsIdAndName) {
+    BoardParts parts;
+    std::map<PartKind, int> counts;
+    parts.forEach([&](Part& p) {
+        EXPECT_EQ(parts.find(p.id), &p) << partKindName(p.id.kind) << "(" << int(p.id.index) << ")";
+        // The elements of a control array come in index order.
+        EXPECT_EQ(p.id.index, counts[p.id.kind]++) << partKindName(p.id.kind);
+    });
+    std::set<std::string> names;
+    for (const auto& [kind, count] : counts) {
+        const std::string name = partKindName(kind);
+        EXPECT_FALSE(name.empty());
+        EXPECT_TRUE(names.insert(name).second) << name;
+        EXPECT_EQ(parts.find({kind, static_cast<uint8_t>(count)}), nullptr) << name;
+    }
+    // Every kind is a part but the motor timer, which has a name and no part.
+    EXPECT_EQ(static_cast<int>(counts.size()), kPartKindCount - 1);
+    EXPECT_EQ(counts.count(PartKind::timMotor), 0u);
+    EXPECT_STREQ(partKindName(PartKind::timMotor), "timMotor");
+    EXPECT_EQ(parts.find({PartKind::timMotor, 0}), nullptr);
+
+    EXPECT_STREQ(partKindName(PartKind::picPI), "picPI");
+    EXPECT_EQ(parts.find({PartKind::picPI, 79}), &parts.picPI[79]);
+    EXPECT_EQ(parts.find({PartKind::cmbMode, 0}), &parts.cmbMode);
+    EXPECT_EQ(parts.find({PartKind::cmbMode, 1}), nullptr);
+}
+
+} // namespace
+} // namespace sertavo::test
