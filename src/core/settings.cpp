@@ -160,15 +160,23 @@ void readSettings(const std::string& programFolder, Settings& settings, SimState
     const bool needsSlash = !programFolder.empty() && programFolder.back() != '/';
     settings.iniPath = programFolder + (needsSlash ? "/" : "") + "SERTAVO.INI";
 
-    for (std::size_t i = 0; i < kRuleCount; ++i) {
-        const KeyRule& rule = kRules[i];
-        const int64_t value =
-            roundHalfEven(readNumber(getIniValue(settings.iniPath, kSection, rule.name, "")));
-        const bool inRange = value >= rule.low && value <= rule.high;
-        variableOf(i, settings, state) = inRange ? static_cast<int16_t>(value) : rule.recommended;
-    }
+    for (const KeyRule& rule : kRules)
+        storeSettingText(rule.name, getIniValue(settings.iniPath, kSection, rule.name, ""),
+                         settings, state);
+}
+
+bool storeSettingText(std::string_view key, const std::string& text, Settings& settings,
+                      SimState& state) {
+    const std::size_t i = findRule(key);
+    if (i == kRuleCount) return false;
+    const KeyRule& rule = kRules[i];
+    const int64_t value = roundHalfEven(readNumber(text));
+    const bool inRange = value >= rule.low && value <= rule.high;
+    variableOf(i, settings, state) = inRange ? static_cast<int16_t>(value) : rule.recommended;
+    // The five boards' transfer settings are one.
     std::fill(settings.transferSetting.begin() + 1, settings.transferSetting.end(),
               settings.transferSetting[0]);
+    return true;
 }
 
 bool writeAllSettings(const std::string& iniPath, const Settings& settings, const SimState& state) {

@@ -63,6 +63,13 @@ void putIniValue(const std::string& iniPath, const std::string& section, const s
 // replaced by the key's recommended value, so no consumer ever sees it.
 void readSettings(const std::string& programFolder, Settings& settings, SimState& state);
 
+// Stores the value text of key (matched without regard to case) into settings or state
+// as readSettings does for each key: the number read from the text, rounded half to
+// even, or the key's recommended value when outside its range. Returns false for a key
+// that is no setting.
+bool storeSettingText(std::string_view key, const std::string& text, Settings& settings,
+                      SimState& state);
+
 // Writes all twenty keys of section "INIT" in kSettingsWriteOrder, in one replacement of
 // the file. satSA must hold selector positions (SA - 1). The on/off keys get "1" or "0"
 // as their consumers read them: "CABLECONNECTION" and the cascades "1" only for 1,

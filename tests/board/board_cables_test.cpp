@@ -25,7 +25,7 @@ struct Cable0Case {
 
 class Cable0States : public BoardTest, public ::testing::WithParamInterface<Cable0Case> {
 protected:
-    void SetUp() override { load(); } // every setting 0: cable 0 unplugged at RXD1
+    void SetUp() override { load(everySetting("0")); } // cable 0 unplugged at RXD1
 
     void reach(Cable0 s) {
         if (s.jack == 1) { // the end moves only by plugging into RXD2
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         Cable0Case{kOnAt2, Act::Board2Rxd0, kOffAt2}, Cable0Case{kOnAt2, Act::Rxd1, kOnAt1}));
 
 TEST_F(BoardTest, CableEndTopsAreExact) {
-    load();
+    load(everySetting("0"));
     EXPECT_EQ(parts.picCableUp[0].top, 26); // design place, beside RXD1
     board->picBOARD1_RXD_DblClick(1);
     EXPECT_EQ(parts.picCableUp[0].top, 62);
@@ -106,7 +106,7 @@ TEST_F(BoardTest, CableEndTopsAreExact) {
 }
 
 TEST_F(BoardTest, CablesOneAndTwoToggleFromEitherEnd) {
-    load();
+    load(everySetting("0"));
     board->picBOARD2_RXD_DblClick(2); // No3's upper connector plugs cable 1
     EXPECT_EQ(parts.picBOARD2_RXD[1].tag, "1");
     EXPECT_TRUE(parts.picBOARD2_RXD[2].tag.empty()); // carries no state
@@ -129,7 +129,7 @@ struct ChainCase {
 class Terminators : public BoardTest, public ::testing::WithParamInterface<ChainCase> {};
 
 TEST_P(Terminators, StandAtTheLastBoardReached) {
-    load();
+    load(everySetting("0"));
     const auto& c = GetParam();
     if (c.c0) board->picBOARD1_RXD_DblClick(0);
     if (c.c1) board->picBOARD2_RXD_DblClick(1);
@@ -148,14 +148,13 @@ INSTANTIATE_TEST_SUITE_P(
                       ChainCase{false, false, true, {}}));
 
 TEST_F(BoardTest, ConnectorsOnlyLeaveDesignTerminatorsAtFirstAction) {
-    load();
+    load(everySetting("0"));
     EXPECT_EQ(shownTerminators(), (std::vector<int>{0, 1, 2, 3, 4}));
     board->picBOARD1_RXD_DblClick(0);
     EXPECT_EQ(shownTerminators(), (std::vector<int>{0, 2}));
 }
 
 TEST_F(BoardTest, Board5LowerConnectorChangesNothingButChecksAddresses) {
-    loadRecommended();
     sim.settings.satSA[1] = 1; // pretend No3 got No1's address without the check
     parts.cmbSA[1].listIndex = 0;
     board->picBOARD2_RXD_DblClick(5);
@@ -165,7 +164,7 @@ TEST_F(BoardTest, Board5LowerConnectorChangesNothingButChecksAddresses) {
 }
 
 TEST_F(BoardTest, CascadeAttachAndDetachFollowTheWidth) {
-    load(); // IOS 0, nothing attached: narrow
+    load(everySetting("0")); // IOS 0, nothing attached: narrow
     board->picFConn_DblClick(0);
     EXPECT_TRUE(parts.picBridge[0].visible);
     EXPECT_TRUE(parts.picBoard[2].visible);
@@ -201,16 +200,13 @@ TEST_F(BoardTest, CascadeAttachAndDetachFollowTheWidth) {
 }
 
 TEST_F(BoardTest, DetachKeepsWideWindowForThePwmBoard) {
-    recommendedSettings(sim);
-    sim.st.board5IOS = 6;
-    load();
+    load({{"IOS-TQ220", "6"}});
     board->picBridge_DblClick(0);
     board->picBridge_DblClick(1);
     EXPECT_EQ(board->formWidth(), kFormWideTwips);
 }
 
 TEST_F(BoardTest, EngineReachesOnlyBoardsBeforeTheFirstGap) {
-    loadRecommended();
     board->picBOARD2_RXD_DblClick(1); // unplug cable 1: No1 and No2 still reached
     sim.st.chipMem[addr::kDO + 2 * 1] = 0x11;
     sim.st.chipMem[addr::kDO + 2 * 3] = 0x33;

@@ -1,9 +1,11 @@
 #pragma once
 // A board window without the window: the board logic on its own simulator, with a host
-// that records every call and answers dialogs from a script.
+// that records every call and answers dialogs from a script. Every test starts with the
+// window loaded from the recommended settings; load() loads it again with others.
 
 #include "board/board_logic.h"
 #include "core/simulator.h"
+#include "support/settings_text.h"
 
 #include <algorithm>
 #include <deque>
@@ -58,21 +60,6 @@ public:
     }
 };
 
-// The values "メーカ推奨値に戻す" restores.
-inline void recommendedSettings(Simulator& sim) {
-    Settings& s = sim.settings;
-    s.cableConnection = 1;
-    s.memoryClear = 1;
-    s.cpuType = 0;
-    s.transferSetting.fill(0);
-    s.satSA = {0, 2, 4};
-    s.boardClock = {0, 0, 0, 0};
-    s.cascadeSetting = {0, 1, 1, 0};
-    s.openWindow = {0, 1, 1, 1, 0, 0};
-    sim.st.board5IOS = 5;
-    sim.st.board5Mode = 0;
-}
-
 class BoardTest : public ::testing::Test {
 protected:
     Simulator sim;
@@ -87,21 +74,33 @@ protected:
         };
     }
 
-    // Start-up as far as the board window is concerned: the window loads with the
-    // settings in memory, the chip image is cleared, start-up is then done.
-    void load() {
+    void SetUp() override { load(); }
+
+    // The settings in memory become the recommended ones with these overrides, and the
+    // window is created and loaded afresh, as start-up or a restart does it, with
+    // start-up not yet done. The host starts with no calls.
+    void openWindow(const SettingValues& overrides = {}) {
+        settingsWith(sim, overrides);
+        reopenWindow();
+    }
+    // The same with the settings in memory as they are.
+    void reopenWindow() {
+        host.clear();
+        sim.st.startupDone = false;
         board = std::make_unique<BoardLogic>(sim, host);
         host.onReshow = [this] { board->Form_Activate(); };
         board->Form_Load();
-        sim.clearMemory();
-        sim.resetSimState();
-        sim.st.startupDone = true;
-        sim.initRegisters();
-        host.clear();
     }
-    void loadRecommended() {
-        recommendedSettings(sim);
-        load();
+    // Start-up as far as the board window is concerned: the window opens with these
+    // settings, the chip image is cleared, start-up is then done.
+    void load(const SettingValues& overrides = {}) {
+        openWindow(overrides);
+        finishStartUp();
+    }
+    // A restart: the window is rebuilt from the settings in memory.
+    void reload() {
+        reopenWindow();
+        finishStartUp();
     }
 
     // Choosing item pos in a list and leaving it, as the user does.
@@ -113,6 +112,13 @@ protected:
     void runCycles(int cycles = 2) {
         for (int i = 0; i < 5 * cycles + 1; ++i)
             sim.doSimulation();
+    }
+    void finishStartUp() {
+        sim.clearMemory();
+        sim.resetSimState();
+        sim.st.startupDone = true;
+        sim.initRegisters();
+        host.clear();
     }
     std::vector<int> shownTerminators() const {
         std::vector<int> v;

@@ -5,9 +5,9 @@
 namespace sertavo::test {
 namespace {
 
+// Loaded with the recommended settings: IOS 5, both cascades attached.
 class IOSModes : public BoardTest {
 protected:
-    void SetUp() override { loadRecommended(); } // IOS 5, both cascades attached
     void setIOS(int ios) { choose(parts.cmbIOS, ios); }
     std::string pinRoles() {
         std::string s;

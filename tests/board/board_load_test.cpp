@@ -6,10 +6,7 @@ namespace sertavo::test {
 namespace {
 
 TEST_F(BoardTest, LoadWithRecommendedSettings) {
-    recommendedSettings(sim);
-    board = std::make_unique<BoardLogic>(sim, host);
-    host.onReshow = [this] { board->Form_Activate(); };
-    board->Form_Load();
+    openWindow();
 
     // Wiring: all three cables plugged, cable 0 at RXD1; the line ends at No5.
     EXPECT_EQ(parts.picBOARD1_RXD[0].tag, "1");
@@ -87,8 +84,7 @@ TEST_F(BoardTest, LoadWithRecommendedSettings) {
 }
 
 TEST_F(BoardTest, LoadWithEverySettingZero) {
-    board = std::make_unique<BoardLogic>(sim, host);
-    board->Form_Load();
+    openWindow(everySetting("0"));
 
     for (auto& c : parts.picBOARD2_RXD)
         EXPECT_TRUE(c.tag.empty());
@@ -115,9 +111,7 @@ TEST_F(BoardTest, LoadWithEverySettingZero) {
 }
 
 TEST_F(BoardTest, LoadWithHalfTransferSetsJumpersToHalf) {
-    recommendedSettings(sim);
-    sim.settings.transferSetting.fill(1);
-    load();
+    load({{"TRANSFER", "1"}});
     EXPECT_EQ(sim.st.fullHalfBit, 0x00);
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(parts.picJumper[i].picture, (Picture{Ils::Jumper, 2}));
@@ -128,15 +122,13 @@ TEST_F(BoardTest, LoadWithHalfTransferSetsJumpersToHalf) {
 }
 
 TEST_F(BoardTest, RestartRebuildsFromDesignState) {
-    loadRecommended();
     board->picPI_Click(3);
     board->picBridge_DblClick(0);
     board->picBPSS_DblClick();
     // The window is destroyed and built again from the settings in memory (the SAs
     // as list positions again).
     sim.settings.satSA = {0, 2, 4};
-    sim.st.startupDone = false;
-    load();
+    reload();
     EXPECT_EQ(parts.picPI[3].tag, "I0");
     EXPECT_EQ(parts.picPI[3].picture, (Picture{Ils::DIP1, 1}));
     EXPECT_TRUE(parts.picBridge[0].visible);
@@ -155,9 +147,11 @@ class FormWidth : public BoardTest, public ::testing::WithParamInterface<WidthCa
 
 TEST_P(FormWidth, FollowsCascadesAndPwmBoard) {
     const WidthCase& c = GetParam();
-    sim.st.board5IOS = static_cast<int16_t>(c.ios);
-    sim.settings.cascadeSetting = {0, c.cascade2, c.cascade4, 0};
-    load();
+    SettingValues settings = everySetting("0");
+    settings.insert(settings.end(), {{"IOS-TQ220", std::to_string(c.ios)},
+                                     {"CASCADE-TQ210-12", c.cascade2 ? "1" : "0"},
+                                     {"CASCADE-TQ210-34", c.cascade4 ? "1" : "0"}});
+    load(settings);
     EXPECT_EQ(board->formWidth(), c.width);
     EXPECT_EQ(parts.picShadow[6].visible, c.ios > 5);
 }

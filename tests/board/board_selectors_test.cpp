@@ -6,7 +6,6 @@ namespace sertavo::test {
 namespace {
 
 TEST_F(BoardTest, ListOpensAtDoubleClickAndClosesUnappliedAtClick) {
-    loadRecommended();
     board->picIOS_DblClick();
     EXPECT_TRUE(parts.cmbIOS.visible);
     EXPECT_EQ(parts.picIOS.cursor, Cursor::Click);
@@ -34,7 +33,6 @@ TEST_F(BoardTest, ListOpensAtDoubleClickAndClosesUnappliedAtClick) {
 }
 
 TEST_F(BoardTest, ChoosingAnSAStoresItAndTurnsTheRotarySwitches) {
-    loadRecommended();
     board->picSA_DblClick(4);
     choose(parts.cmbSA[2], 62); // "0x3F"
     EXPECT_EQ(sim.settings.satSA[2], 63);
@@ -66,10 +64,11 @@ class DuplicateSA : public BoardTest, public ::testing::WithParamInterface<DupCa
 
 TEST_P(DuplicateSA, WarnsAboutTheFirstPair) {
     const DupCase& c = GetParam();
-    recommendedSettings(sim);
-    sim.settings.satSA = c.saPos;
-    sim.settings.cascadeSetting = {0, c.no2, c.no4, 0};
-    load();
+    load({{"SA-TQ210-1", std::to_string(c.saPos[0])},
+          {"SA-TQ210-3", std::to_string(c.saPos[1])},
+          {"SA-TQ220", std::to_string(c.saPos[2])},
+          {"CASCADE-TQ210-12", c.no2 ? "1" : "0"},
+          {"CASCADE-TQ210-34", c.no4 ? "1" : "0"}});
     if (!c.cable0) board->picBOARD2_RXD_DblClick(0);
     host.clear();
     board->chkSADup();
@@ -98,9 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BoardTest, DuplicateIsSilentDuringStartUpAndWarnsAfterReplugging) {
-    recommendedSettings(sim);
-    sim.settings.satSA = {1, 1, 4};
-    load();
+    load({{"SA-TQ210-1", "1"}, {"SA-TQ210-3", "1"}, {"SA-TQ220", "4"}});
     EXPECT_TRUE(host.dialogs.empty());
     board->picBOARD2_RXD_DblClick(1); // unplug cable 1: No3 no longer counted
     EXPECT_TRUE(host.dialogs.empty());
@@ -117,7 +114,6 @@ TEST_F(BoardTest, DuplicateIsSilentDuringStartUpAndWarnsAfterReplugging) {
 }
 
 TEST_F(BoardTest, ChoosingADuplicateSAWarnsButKeepsIt) {
-    loadRecommended();
     choose(parts.cmbSA[1], 0); // No3 to SA 1, No1's
     EXPECT_EQ(sim.settings.satSA[1], 1);
     ASSERT_EQ(host.dialogs.size(), 1u);
@@ -125,7 +121,6 @@ TEST_F(BoardTest, ChoosingADuplicateSAWarnsButKeepsIt) {
 }
 
 TEST_F(BoardTest, ClockChoiceAddsOneWhileBPSSIsHigh) {
-    loadRecommended();
     board->picBPSS_DblClick();
     choose(parts.cmbClock[3], 2); // 12MHz
     EXPECT_EQ(sim.settings.boardClock[3], 3);
@@ -137,7 +132,6 @@ TEST_F(BoardTest, ClockChoiceAddsOneWhileBPSSIsHigh) {
 }
 
 TEST_F(BoardTest, BusTypeChoiceRelaysTheMemoryWindows) {
-    loadRecommended();
     using Calls = std::vector<std::string>;
     // The selection step looks at the bus still set, the apply step at the new one;
     // the Memory Read window works only on an 8-bit bus.
@@ -154,7 +148,6 @@ TEST_F(BoardTest, BusTypeChoiceRelaysTheMemoryWindows) {
 }
 
 TEST_F(BoardTest, CounterModeChoiceIsAlwaysTakenBack) {
-    loadRecommended();
     for (int pos : {0, 3}) {
         host.clear();
         board->picMode_DblClick();
@@ -170,7 +163,6 @@ TEST_F(BoardTest, CounterModeChoiceIsAlwaysTakenBack) {
 }
 
 TEST_F(BoardTest, IOSChoiceAppliesTheModeAndRedrawsBoard5) {
-    loadRecommended();
     sim.st.board5DO = 0x8001;
     board->picIOS_DblClick();
     choose(parts.cmbIOS, 1);

@@ -10,7 +10,6 @@ constexpr int kDIWord1 = addr::kDI + 2 * 1; // board No1 at SA 1
 constexpr int kDIWord5 = addr::kDI + 2 * 5; // board No5 at SA 5
 
 TEST_F(BoardTest, DipSwitchReachesTheDIWordAndTheEngineAnswersIt) {
-    loadRecommended();
     board->picPI_Click(3);
     board->picPI_Click(12);
     EXPECT_EQ(parts.picPI[3].tag, "I1");
@@ -29,7 +28,6 @@ TEST_F(BoardTest, DipSwitchReachesTheDIWordAndTheEngineAnswersIt) {
 }
 
 TEST_F(BoardTest, Board5PinsMapByIOSMode) {
-    loadRecommended();
     choose(parts.cmbIOS, 0);
     board->picPI_Click(64); // IOS 0: pin 0 is DI bit 0
     EXPECT_EQ(sim.st.boardDI[8], 0x01);
@@ -49,9 +47,7 @@ TEST_F(BoardTest, Board5PinsMapByIOSMode) {
 }
 
 TEST_F(BoardTest, CenterResetStopsTheScan) {
-    recommendedSettings(sim);
-    sim.settings.transferSetting.fill(1); // Half: BCR would start at 03H
-    load();
+    load({{"TRANSFER", "1"}}); // Half: BCR would start at 03H
     sim.st.chipMem[addr::kSCR] = 5;
     sim.st.chipMem[addr::kINT0R + 1] = 0xFF;
     runCycles(1);
@@ -75,7 +71,6 @@ TEST_F(BoardTest, CenterResetStopsTheScan) {
 }
 
 TEST_F(BoardTest, HeldResetAndClearKeepTheBoardFromTakingFrames) {
-    loadRecommended();
     sim.st.chipMem[addr::kDO + 2 * 1] = 0x01;
     sim.st.chipMem[addr::kSCR] = 5;
     runCycles(1);
@@ -107,14 +102,12 @@ TEST_F(BoardTest, HeldResetAndClearKeepTheBoardFromTakingFrames) {
 }
 
 TEST_F(BoardTest, ReleaseAfterTheFirstClickOfADoubleClickOnlyRedraws) {
-    loadRecommended();
     board->picReset_MouseUp(2);
     EXPECT_FALSE(sim.st.boardReset[2]);
     EXPECT_EQ(parts.picReset[2].picture, (Picture{Ils::RESET, 1}));
 }
 
 TEST_F(BoardTest, Board5ResetClearsCounterBitsButKeepsPins12To15) {
-    loadRecommended();
     choose(parts.cmbIOS, 7);
     board->picPI_Click(65); // DI bit 13
     for (int i = 0; i < 5; ++i) {
@@ -138,7 +131,6 @@ TEST_F(BoardTest, Board5ResetClearsCounterBitsButKeepsPins12To15) {
 }
 
 TEST_F(BoardTest, CounterCountsOnReleaseAndWrapsAt16Bits) {
-    loadRecommended();
     board->picCounter_MouseDown(0);
     EXPECT_EQ(parts.picCounter[0].picture, (Picture{Ils::Count, 2}));
     EXPECT_EQ(sim.st.boardC[0], 0); // counts on release
@@ -156,7 +148,6 @@ TEST_F(BoardTest, CounterCountsOnReleaseAndWrapsAt16Bits) {
 }
 
 TEST_F(BoardTest, Board5CounterReachesDIWithTwelveBits) {
-    loadRecommended();
     choose(parts.cmbIOS, 7);
     board->picPI_Click(67); // DI bit 15
     sim.st.boardC[48] = 0xFF;
@@ -187,7 +178,6 @@ TEST_F(BoardTest, Board5CounterReachesDIWithTwelveBits) {
 }
 
 TEST_F(BoardTest, BPSSStepsBoard5sClock) {
-    loadRecommended();
     board->picBPSS_DblClick();
     EXPECT_EQ(parts.picBPSS.tag, "1");
     EXPECT_EQ(parts.picBPSS.picture, (Picture{Ils::DIP1, 4}));
@@ -212,7 +202,6 @@ TEST_F(BoardTest, BPSSStepsBoard5sClock) {
 }
 
 TEST_F(BoardTest, NoiseHeldWhileTheButtonIsDown) {
-    loadRecommended();
     board->picNoise_MouseDown();
     EXPECT_TRUE(sim.st.noiseOn);
     EXPECT_EQ(sim.st.noiseQuiet, 500);
@@ -223,7 +212,6 @@ TEST_F(BoardTest, NoiseHeldWhileTheButtonIsDown) {
 }
 
 TEST_F(BoardTest, StrobeSwitchesToggleAndExplainTheirBoard) {
-    loadRecommended();
     board->picSSB_DblClick(2);
     EXPECT_EQ(parts.picSSB[2].tag, "1");
     EXPECT_EQ(parts.picSSB[2].picture, (Picture{Ils::DIP1, 4}));
@@ -236,7 +224,6 @@ TEST_F(BoardTest, StrobeSwitchesToggleAndExplainTheirBoard) {
 }
 
 TEST_F(BoardTest, ChipPicturesOpenTheirDiagrams) {
-    loadRecommended();
     board->picTQ2_DblClick(3);
     board->picPWM_DblClick();
     board->picSDI_DblClick(1);
@@ -251,7 +238,6 @@ const std::string kMismatch =
     std::string(kWarningTitle) + "|設定がＴＱ２３０のレジスタ設定と一致していません。";
 
 TEST_F(BoardTest, JumpersRefusedDuringAScan) {
-    loadRecommended();
     sim.st.scanOnce = true;
     sim.st.chipMem[addr::kBCR] = 0x03; // a mismatch would warn, but nothing gets that far
     board->picJumper_DblClick(2);
@@ -261,7 +247,7 @@ TEST_F(BoardTest, JumpersRefusedDuringAScan) {
 }
 
 TEST_F(BoardTest, JumpersConfirmedSwitchAllBoardsAndWarnOnMismatch) {
-    loadRecommended(); // Full, BCR 13H
+    // Recommended settings: Full, BCR 13H.
     board->picJumper_DblClick(1);
     EXPECT_EQ(sim.st.fullHalfBit, 0x00);
     for (int i = 0; i < 4; ++i) {
@@ -287,7 +273,7 @@ TEST_F(BoardTest, JumpersConfirmedSwitchAllBoardsAndWarnOnMismatch) {
 }
 
 TEST_F(BoardTest, CenterResetLeavesTheJumpersAsTheyAre) {
-    loadRecommended(); // the settings say Full
+    // The recommended settings say Full.
     board->picJumper_DblClick(0);
     ASSERT_EQ(sim.st.fullHalfBit, 0x00);
     board->picReset_DblClick(0);
@@ -306,7 +292,6 @@ TEST_F(BoardTest, CenterResetLeavesTheJumpersAsTheyAre) {
 }
 
 TEST_F(BoardTest, JumpersCancelledSwitchNothingButStillWarn) {
-    loadRecommended();
     host.answers = {2};
     board->picJumper_DblClick(3);
     EXPECT_EQ(sim.st.fullHalfBit, 0x10);

@@ -120,7 +120,7 @@ TEST_F(DefaultSettings, HiddenListsAreSavedAsLoadedButAppliedAsZero) {
 
 TEST(DefaultSettingsMdef, PutsTheRecommendedValuesIntoMemory) {
     Simulator want;
-    test::recommendedSettings(want);
+    test::settingsWith(want);
 
     Settings s;
     SimState st;

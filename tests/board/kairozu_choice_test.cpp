@@ -84,7 +84,6 @@ TEST(KairozuChoice, RedrawOnlyTheDiagramShown) {
 using KairozuOnTheBoard = test::BoardTest;
 
 TEST_F(KairozuOnTheBoard, DiagramFollowsTheJumpersAndCascades) {
-    loadRecommended();
     sim.settings.cpuType = 1;
     EXPECT_EQ(kairozuFiles(0, kairozuInputs(sim)).main, "TQ230_FULL_8BIT.BMP");
     EXPECT_EQ(kairozuFiles(1, kairozuInputs(sim)).main, "TQ210_FULL_NEST.BMP");

@@ -136,7 +136,6 @@ TEST(SerialGenerator, ScreenScale) {
 using SerialOnTheBoard = test::BoardTest;
 
 TEST_F(SerialOnTheBoard, SentWordWaitsForTheCenter) {
-    loadRecommended();
     showSerialArrow(sim, 2, true);
     EXPECT_TRUE(parts.picSerialInt[2].visible);
     showSerialArrow(sim, 2, false);

@@ -1,8 +1,10 @@
 #include "../platform/temp_folder.h"
 #include "core/settings.h"
 #include "core/sim_state.h"
+#include "core/simulator.h"
 #include "platform/number_text.h"
 #include "platform/profile_file.h"
+#include "support/settings_text.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -163,6 +165,30 @@ TEST_F(SettingsFile, RecommendedValues) {
     };
     for (const auto& [key, value] : cases)
         EXPECT_EQ(recommendedValue(key), value) << key;
+}
+
+TEST_F(SettingsFile, StoringAValueTextIsReadingItFromTheFile) {
+    // The tests' settings helpers build the file and the memory from one table; what
+    // they store must be what reading the file gives.
+    const test::SettingValues overrides = {{"CPUTYPE", "3"},     {"sa-tq220", "7.5"},
+                                           {"IOS-TQ220", "9"},   {"TRANSFER", "1"},
+                                           {"OPENWINDOW4", "1"}, {"MODE-TQ220", "2"}};
+    put(test::iniWith(overrides));
+    read();
+    EXPECT_EQ(settings.cpuType, 3);
+    EXPECT_EQ(settings.satSA[2], 8); // half to even
+    EXPECT_EQ(settings.satSA[1], 2); // recommended
+    EXPECT_EQ(settings.transferSetting[4], 1);
+    EXPECT_EQ(state.board5IOS, 5); // out of range: recommended
+    EXPECT_EQ(state.board5Mode, 2);
+
+    Simulator sim;
+    test::settingsWith(sim, overrides);
+    sim.settings.iniPath = ini;
+    EXPECT_EQ(sim.settings, settings);
+    EXPECT_EQ(sim.st.board5IOS, state.board5IOS);
+    EXPECT_EQ(sim.st.board5Mode, state.board5Mode);
+    EXPECT_FALSE(storeSettingText("NOSUCHKEY", "1", settings, state));
 }
 
 TEST_F(SettingsFile, BinaryJunkAndHugeLinesStillGiveUsableSettings) {

@@ -109,7 +109,6 @@ protected:
 };
 
 TEST_F(ScanInvariants, EngineKeepsItsPromisesUnderRandomUse) {
-    loadRecommended();
     sim.rng = std::make_unique<DefaultRandom>();
     sim.clockSeed = [] { return uint64_t{20261214101500}; };
 
