@@ -5,7 +5,7 @@
 #include "core/twips.h"
 #include "core/ui/frm_version.h"
 #include "core/ui/startup.h"
-#include "shell_fixture.h"
+#include "stand_ins.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -22,15 +22,6 @@ const QColor kUnselected(255, 255, 192);
 
 QColor background(const QWidget* w) {
     return w->palette().color(QPalette::Window);
-}
-
-// The real double-click: press, release, double-click, release.
-void doubleClick(QWidget* w) {
-    const QPoint p = w->rect().center();
-    QTest::mousePress(w, Qt::LeftButton, {}, p);
-    QTest::mouseRelease(w, Qt::LeftButton, {}, p);
-    QTest::mouseDClick(w, Qt::LeftButton, {}, p);
-    QTest::mouseRelease(w, Qt::LeftButton, {}, p);
 }
 
 } // namespace
@@ -51,25 +42,23 @@ private slots:
     void exitQuestion();
 
 private:
-    std::unique_ptr<ProgramFolder> folder_;
-    std::unique_ptr<App> app_;
+    std::unique_ptr<Shell> shell_;
+    App* app_ = nullptr;
     Calls calls_;
     FrmMDI* mdi_ = nullptr;
 };
 
 void MainWindowTest::init() {
-    folder_ = std::make_unique<ProgramFolder>();
-    folder_->writeIni();
-    app_ = makeApp(*folder_);
+    shell_ = std::make_unique<Shell>();
+    app_ = shell_->app.get();
     calls_ = {};
     installFakes(*app_, calls_);
-    runMain(*app_);
+    shell_->boot();
     mdi_ = app_->existingMainWindow();
 }
 
 void MainWindowTest::cleanup() {
-    app_.reset();
-    folder_.reset();
+    shell_.reset();
 }
 
 void MainWindowTest::toolBarLayout() {
@@ -134,7 +123,7 @@ void MainWindowTest::startsInRun() {
 void MainWindowTest::tickMarkPositions() {
     // A main window of its own, its mark at the design position; no event is processed
     // below, so only the ticks called here move the mark.
-    App app(folder_->path());
+    App app(shell_->folder());
     FrmMDI* mdi_ = app.mainWindow();
     QCOMPARE(mdi_->shpTick()->geometry(), QRect(2, 1, 51, 13));
     // RUN: 2, 53, 104, then 0, 51, 102 over and over.
@@ -219,7 +208,7 @@ void MainWindowTest::oneTimeStepsOncePerClick() {
     refreshes = calls_.refreshDumps;
 
     // A double-click is one step; both releases refresh.
-    doubleClick(mdi_->lblRunMode(3));
+    dblClick(mdi_->lblRunMode(3));
     QCOMPARE(mdi_->simulationSteps(), steps + 1);
     QCOMPARE(calls_.refreshDumps, refreshes + 3 * 3);
 
@@ -290,7 +279,7 @@ void MainWindowTest::navigatorDoubleClick() {
     // Nor does a double-click while the version window is up, selector untouched.
     QTest::mouseClick(mdi_->lblVersion(), Qt::LeftButton);
     QTest::mouseClick(mdi_->lblMemoryWindow(), Qt::LeftButton);
-    doubleClick(mdi_->lblNagigator());
+    dblClick(mdi_->lblNagigator());
     QVERIFY(!w.existing(WindowId::frmNaviList));
     QVERIFY(w.isShown(WindowId::frmDumpSel));
     w.existingAs<FrmVersion>(WindowId::frmVersion)->hideVersion();
@@ -305,7 +294,7 @@ void MainWindowTest::navigatorDoubleClick() {
         stepsWhileOpen = mdi_->simulationSteps() - s;
         m->hide();
     });
-    doubleClick(mdi_->lblNagigator());
+    dblClick(mdi_->lblNagigator());
     QVERIFY(!w.isShown(WindowId::frmDumpSel));
     const QRect screen = mdi_->screen()->geometry();
     QCOMPARE(placed.bottom() + 1, screen.height() - twipsToPx(500));

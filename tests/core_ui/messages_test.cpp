@@ -2,7 +2,7 @@
 
 #include "core/ui/frm_dialog.h"
 #include "core/ui/frm_message.h"
-#include "shell_fixture.h"
+#include "stand_ins.h"
 
 #include <QCursor>
 #include <QLabel>
@@ -28,19 +28,18 @@ private slots:
     void beepWithWaveFile();
 
 private:
-    std::unique_ptr<ProgramFolder> folder_;
-    std::unique_ptr<App> app_;
+    std::unique_ptr<Shell> shell_;
+    App* app_ = nullptr;
 };
 
 void MessagesTest::init() {
-    folder_ = std::make_unique<ProgramFolder>();
-    app_ = makeApp(*folder_);
+    shell_ = std::make_unique<Shell>(kNoSettingsFile);
+    app_ = shell_->app.get();
     app_->mainWindow()->show(); // RUN, ticking
 }
 
 void MessagesTest::cleanup() {
-    app_.reset();
-    folder_.reset();
+    shell_.reset();
 }
 
 void MessagesTest::messageAtThePointer() {
@@ -239,7 +238,7 @@ void MessagesTest::beepWithoutWaveFile() {
 }
 
 void MessagesTest::beepWithWaveFile() {
-    folder_->copyBeep();
+    shell_->copyBeep();
     Calls calls;
     installFakes(*app_, calls);
     app_->openBeep();

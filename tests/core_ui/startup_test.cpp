@@ -4,7 +4,7 @@
 #include "board/ui/register_board_windows.h"
 #include "core/ui/frm_version.h"
 #include "core/ui/startup.h"
-#include "shell_fixture.h"
+#include "stand_ins.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -41,12 +41,11 @@ private slots:
 };
 
 void StartupTest::recommendedSettings() {
-    ProgramFolder folder;
-    folder.writeIni();
-    auto app = makeApp(folder);
+    Shell shell;
+    auto& app = shell.app;
     Calls calls;
     installFakes(*app, calls);
-    runMain(*app);
+    shell.boot();
 
     WindowRegistry& w = app->windows();
     const SimState& st = app->sim.st;
@@ -106,11 +105,11 @@ void StartupTest::recommendedSettings() {
 }
 
 void StartupTest::noSettingsFile() {
-    ProgramFolder folder;
-    auto app = makeApp(folder);
+    Shell shell(kNoSettingsFile);
+    auto& app = shell.app;
     Calls calls;
     installFakes(*app, calls);
-    runMain(*app);
+    shell.boot();
 
     WindowRegistry& w = app->windows();
     QVERIFY(app->existingMainWindow()->isVisible());
@@ -136,11 +135,9 @@ void StartupTest::noSettingsFile() {
 
 void StartupTest::withTheProgramsOwnWindows() {
     // With the real board window, start-up completes and scanning begins.
-    ProgramFolder folder;
-    folder.writeIni();
-    auto app = makeApp(folder);
-    registerBoardWindows(*app);
-    runMain(*app);
+    Shell shell(iniWith(), {registerCoreWindows, registerBoardWindows});
+    auto& app = shell.app;
+    shell.boot();
     QVERIFY(app->existingMainWindow()->isVisible());
     QVERIFY(app->sim.st.startupDone);
     QCOMPARE(app->sim.st.chipMem[addr::kSCR], uint8_t{5});
@@ -150,8 +147,8 @@ void StartupTest::withTheProgramsOwnWindows() {
 }
 
 void StartupTest::progressTextsAndBar() {
-    ProgramFolder folder;
-    auto app = makeApp(folder);
+    Shell shell(kNoSettingsFile);
+    auto& app = shell.app;
     struct Step {
         const char* text;
         int blanks;
@@ -187,9 +184,8 @@ void StartupTest::progressTextsAndBar() {
 }
 
 void StartupTest::splashStaysUpUntilStartUpIsDone() {
-    ProgramFolder folder;
-    folder.writeIni();
-    auto app = makeApp(folder);
+    Shell shell;
+    auto& app = shell.app;
     bool checked = false;
     // The navigation index is read just before start-up is marked done.
     app->hooks().loadNaviIndex = [&] {
@@ -207,18 +203,17 @@ void StartupTest::splashStaysUpUntilStartUpIsDone() {
         QCOMPARE(v->timTimer().interval(), 500);
         QVERIFY(v->timTimer().isActive());
     };
-    runMain(*app);
+    shell.boot();
     QVERIFY(checked);
     QVERIFY(!app->windows().existing(WindowId::frmVersion));
 }
 
 void StartupTest::restartEndsSingleCycleAndComesBackInRun() {
-    ProgramFolder folder;
-    folder.writeIni();
-    auto app = makeApp(folder);
+    Shell shell;
+    auto& app = shell.app;
     Calls calls;
     installFakes(*app, calls);
-    runMain(*app);
+    shell.boot();
     FrmMDI* mdi = app->existingMainWindow();
     WindowRegistry& w = app->windows();
     SimState& st = app->sim.st;

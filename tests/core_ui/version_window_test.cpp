@@ -3,7 +3,7 @@
 
 #include "core/ui/frm_version.h"
 #include "core/ui/startup.h"
-#include "shell_fixture.h"
+#include "stand_ins.h"
 
 #include <QLabel>
 #include <QScreen>
@@ -29,22 +29,21 @@ private:
         return app_->windows().existingAs<FrmVersion>(WindowId::frmVersion);
     }
 
-    std::unique_ptr<ProgramFolder> folder_;
-    std::unique_ptr<App> app_;
+    std::unique_ptr<Shell> shell_;
+    App* app_ = nullptr;
     Calls calls_;
 };
 
 void VersionWindowTest::init() {
-    folder_ = std::make_unique<ProgramFolder>();
-    app_ = makeApp(*folder_);
+    shell_ = std::make_unique<Shell>(kNoSettingsFile);
+    app_ = shell_->app.get();
     calls_ = {};
     installFakes(*app_, calls_);
-    runMain(*app_);
+    shell_->boot();
 }
 
 void VersionWindowTest::cleanup() {
-    app_.reset();
-    folder_.reset();
+    shell_.reset();
 }
 
 void VersionWindowTest::showsWithoutProgressAndCountsDown() {

@@ -1,7 +1,7 @@
 // The window registry: how windows of the other subsystems are created, placed,
 // closed and rebuilt, and what the core's calls do while a window is missing.
 
-#include "shell_fixture.h"
+#include "stand_ins.h"
 
 #include <QPointer>
 #include <QSet>
@@ -43,8 +43,8 @@ private slots:
 };
 
 void WindowRegistryTest::emptySlotsDoNothing() {
-    ProgramFolder folder;
-    App app(folder.path());
+    Shell shell(kNoSettingsFile, {});
+    App& app = *shell.app;
     WindowRegistry& w = app.windows();
     // The App registers nothing: every slot starts empty.
     for (std::size_t i = 0; i < kWindowCount; ++i) {
@@ -71,8 +71,8 @@ void WindowRegistryTest::emptySlotsDoNothing() {
 }
 
 void WindowRegistryTest::everyWindowHasItsOwnSlotAndName() {
-    ProgramFolder folder;
-    App app(folder.path());
+    Shell shell(kNoSettingsFile, {});
+    App& app = *shell.app;
     WindowRegistry& w = app.windows();
     QCOMPARE(QString::fromLatin1(windowName(WindowId::frmHard)), QStringLiteral("frmHard"));
     QCOMPARE(QString::fromLatin1(windowName(WindowId::frmVersion)), QStringLiteral("frmVersion"));
@@ -100,8 +100,8 @@ void WindowRegistryTest::everyWindowHasItsOwnSlotAndName() {
 }
 
 void WindowRegistryTest::childWindowLifecycle() {
-    ProgramFolder folder;
-    App app(folder.path());
+    Shell shell(kNoSettingsFile, {});
+    App& app = *shell.app;
     WindowRegistry& w = app.windows();
     int created = 0;
     int widthCalls = 0;
@@ -158,8 +158,8 @@ void WindowRegistryTest::childWindowLifecycle() {
 
 void WindowRegistryTest::frameTakesTheWindowsHints() {
     // A window without a close box asks for its frame through its own flags.
-    ProgramFolder folder;
-    App app(folder.path());
+    Shell shell(kNoSettingsFile, {});
+    App& app = *shell.app;
     app.windows().add(WindowId::frmHard, WindowPlace::MdiChild, [](App&) {
         auto* b = new QWidget;
         b->setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -173,8 +173,8 @@ void WindowRegistryTest::frameTakesTheWindowsHints() {
 }
 
 void WindowRegistryTest::constructorReachingItsOwnSlot() {
-    ProgramFolder folder;
-    App app(folder.path());
+    Shell shell(kNoSettingsFile, {});
+    App& app = *shell.app;
     int created = 0;
     QWidget* seenInside = reinterpret_cast<QWidget*>(1);
     app.windows().add(WindowId::frmHard, WindowPlace::MdiChild, [&](App& a) {
@@ -189,8 +189,8 @@ void WindowRegistryTest::constructorReachingItsOwnSlot() {
 }
 
 void WindowRegistryTest::ownFrameIsUsedAsIs() {
-    ProgramFolder folder;
-    App app(folder.path());
+    Shell shell(kNoSettingsFile, {});
+    App& app = *shell.app;
     app.windows().add(WindowId::frmDumpSel, WindowPlace::MdiChild,
                       [](App&) { return new OwnSubWindow; });
     QWidget* sel = app.windows().window(WindowId::frmDumpSel);
@@ -201,8 +201,8 @@ void WindowRegistryTest::ownFrameIsUsedAsIs() {
 }
 
 void WindowRegistryTest::separateWindows() {
-    ProgramFolder folder;
-    App app(folder.path());
+    Shell shell(kNoSettingsFile, {});
+    App& app = *shell.app;
     WindowRegistry& w = app.windows();
     w.add(WindowId::frmRegister, WindowPlace::Owned, [](App&) { return new QWidget; });
     w.add(WindowId::frmDefault, WindowPlace::Unowned, [](App&) { return new QWidget; });
@@ -224,8 +224,8 @@ void WindowRegistryTest::separateWindows() {
 }
 
 void WindowRegistryTest::modalWindowThatIsNoDialog() {
-    ProgramFolder folder;
-    App app(folder.path());
+    Shell shell(kNoSettingsFile, {});
+    App& app = *shell.app;
     app.windows().add(WindowId::frmNaviList, WindowPlace::Unowned,
                       [](App&) { return new QWidget; });
     bool wasModal = false;

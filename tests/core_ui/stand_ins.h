@@ -1,0 +1,94 @@
+#pragma once
+// Stand-ins for the windows and hooks of the other subsystems that record what the core
+// asks of them, for the shell's window tests (support/shell.h boots the program).
+
+#include "core/ui/app.h"
+#include "core/ui/frm_mdi.h"
+#include "core/ui/window_api.h"
+#include "support/shell.h"
+#include "support/user_input.h"
+
+#include <QDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStringList>
+#include <array>
+
+namespace sertavo::test {
+
+// What the stand-ins were asked to do.
+struct Calls {
+    QStringList log;
+    int refreshDumps = 0;
+    int fullDumpRedraws = 0;
+    int registerRedraws = 0;
+};
+
+class FakeBoard final : public QWidget, public BoardWindowApi {
+public:
+    explicit FakeBoard(Calls& c) : calls(c) { resize(400, 300); }
+    void setFormWidth() override { calls.log << "setFormWidth"; }
+    Calls& calls;
+};
+
+// The memory windows' slots by area.
+inline WindowId dumpWindow(int area) {
+    static constexpr std::array<WindowId, 3> kDumps = {WindowId::frmDumpCDIO, WindowId::frmDumpC17,
+                                                       WindowId::frmDumpDRC};
+    return kDumps.at(static_cast<size_t>(area));
+}
+
+// Every slot of the other subsystems gets a plain stand-in window, and their hooks
+// record what the core asks of them.
+inline void installFakes(App& app, Calls& calls) {
+    WindowRegistry& w = app.windows();
+    w.add(WindowId::frmHard, WindowPlace::MdiChild, [&calls](App&) {
+        calls.log << "create frmHard";
+        return new FakeBoard(calls);
+    });
+    auto plain = [](int width, int height) {
+        return [width, height](App&) {
+            auto* p = new QWidget;
+            p->resize(width, height);
+            return p;
+        };
+    };
+    w.add(WindowId::frmRegister, WindowPlace::Owned, plain(200, 150));
+    for (int area = 0; area < 3; ++area)
+        w.add(dumpWindow(area), WindowPlace::MdiChild, plain(300, 200));
+    for (WindowId id : {WindowId::frmDumpSel, WindowId::frmHint, WindowId::frmKAIROZU})
+        w.add(id, WindowPlace::MdiChild, plain(150, 100));
+    for (WindowId id : {WindowId::frmDefault, WindowId::frmNavigation})
+        w.add(id, WindowPlace::Unowned, plain(300, 200));
+    w.add(WindowId::frmNaviList, WindowPlace::Unowned, [](App&) {
+        auto* d = new QDialog;
+        d->resize(320, 240);
+        return d;
+    });
+
+    WindowHooks& h = app.hooks();
+    h.showRegisterValues = [&app, &calls] {
+        if (app.windows().existing(WindowId::frmRegister)) ++calls.registerRedraws;
+    };
+    h.refreshAllDumps = [&app, &calls] {
+        for (int area = 0; area < 3; ++area) {
+            if (!app.windows().existing(dumpWindow(area))) continue;
+            ++calls.refreshDumps;
+            if (app.sim.st.dumpRefreshAll) ++calls.fullDumpRedraws;
+        }
+    };
+    h.showDumpWindow = [&app, &calls](int area) {
+        calls.log << QStringLiteral("showDumpWindow %1").arg(area);
+        app.windows().show(dumpWindow(area));
+    };
+    h.initDumpLayout = [&calls](int area) {
+        calls.log << QStringLiteral("initDumpLayout %1").arg(area);
+    };
+}
+
+// A pixel position in the client area of the main window.
+inline QPoint clientPos(App& app, WindowId id) {
+    return app.windows().frame(id)->pos();
+}
+
+} // namespace sertavo::test
