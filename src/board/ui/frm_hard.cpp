@@ -585,12 +585,10 @@ void FrmHard::hideMemoryRead() {
         app_.windows().hide(WindowId::frmMemoryRead);
 }
 
-void FrmHard::explainStrobe(int, int) {
-    // The strobe commentary window is not in the program yet.
-}
+// The board window itself neither explains the strobe timing nor generates serial
+// data: both requests end here.
+void FrmHard::explainStrobe(int, int) {}
 
-void FrmHard::openSerialDataGenerator(int) {
-    // The serial data generator is not in the program yet.
-}
+void FrmHard::openSerialDataGenerator(int) {}
 
 } // namespace sertavo

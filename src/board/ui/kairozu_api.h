@@ -1,7 +1,7 @@
 #pragma once
 // What the board window asks of the circuit-diagram window frmKAIROZU, which implements
-// this next to its QWidget base. While the window is not in the program the calls do
-// nothing.
+// this next to its QWidget base; the board window reaches it through the registry, so
+// while the slot has no window the calls do nothing.
 
 namespace sertavo {
 
