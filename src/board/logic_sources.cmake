@@ -10,6 +10,10 @@ target_sources(sertavo_logic PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/board_selectors.cpp
   ${CMAKE_CURRENT_LIST_DIR}/board_switches.cpp
   ${CMAKE_CURRENT_LIST_DIR}/default_settings.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/default_settings.h
   ${CMAKE_CURRENT_LIST_DIR}/kairozu_choice.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/kairozu_choice.h
   ${CMAKE_CURRENT_LIST_DIR}/serial_generator.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/serial_generator.h
+  ${CMAKE_CURRENT_LIST_DIR}/side_windows.h
 )

@@ -1,3 +1,4 @@
+# Memory and register window behaviour tests.
 target_sources(logic_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/dump_cells_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dump_layout_test.cpp
