@@ -10,6 +10,8 @@
 #include "support/user_input.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <string>
@@ -24,6 +26,14 @@ inline std::string boardIni(SettingValues overrides = {}) {
         settings.emplace_back("OPENWINDOW" + std::to_string(n), "0");
     settings.insert(settings.end(), overrides.begin(), overrides.end());
     return iniWith(settings);
+}
+
+// The circuit diagrams that the build draws beside the test programs, linked into the
+// program folder.
+inline void linkDiagrams(const Shell& shell) {
+    const QString built = QCoreApplication::applicationDirPath() + QStringLiteral("/Kairozu");
+    QVERIFY(QFile::exists(built));
+    QVERIFY(QFile::link(built, shell.folder() + QStringLiteral("/Kairozu")));
 }
 
 class BoardProgram : public Shell {

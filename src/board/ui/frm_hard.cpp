@@ -3,6 +3,8 @@
 #include "assets/board_images.h"
 #include "assets/mouse_cursors.h"
 #include "board/board_layout.h"
+#include "board/side_windows.h"
+#include "board/ui/frm_pelmo.h"
 #include "board/ui/kairozu_api.h"
 #include "core/twips.h"
 #include "core/ui/app.h"
@@ -585,9 +587,26 @@ void FrmHard::hideMemoryRead() {
         app_.windows().hide(WindowId::frmMemoryRead);
 }
 
-// The board window itself neither explains the strobe timing nor generates serial
-// data: both requests end here.
-void FrmHard::explainStrobe(int, int) {}
+// The board window's Top and Left in the main window's client area (twips).
+TwipsOffset FrmHard::formPlace() const {
+    const QWidget* f = app_.windows().frame(WindowId::frmHard);
+    const QPoint at = f ? f->pos() : QPoint();
+    return {pxToTwips(at.y()), pxToTwips(at.x())};
+}
+
+void FrmHard::explainStrobe(int board, int picture) {
+    if (board < 0 || board >= static_cast<int>(kPelmoOffsets.size())) return;
+    WindowRegistry& w = app_.windows();
+    const TwipsOffset form = formPlace();
+    const TwipsOffset off = kPelmoOffsets[board];
+    // The sums are screen coordinates for the commentary, a window of its own.
+    w.move(WindowId::frmPelmo, form.top + off.top, form.left + off.left);
+    auto* pelmo = w.as<FrmPelmo>(WindowId::frmPelmo);
+    if (!pelmo) return;
+    const bool shown = w.isShown(WindowId::frmPelmo);
+    pelmo->initPicture(picture);
+    if (!shown) w.bringToFront(WindowId::frmPelmo);
+}
 
 void FrmHard::openSerialDataGenerator(int) {}
 

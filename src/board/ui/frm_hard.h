@@ -6,6 +6,7 @@
 #include "board/board_host.h"
 #include "board/board_layout.h"
 #include "board/board_logic.h"
+#include "board/side_windows.h"
 #include "board/ui/part_widget.h"
 #include "core/ui/window_api.h"
 
@@ -79,6 +80,7 @@ private:
     PartId listId(const QComboBox* combo) const;
     void listLostFocus(QComboBox* combo);
     QMdiSubWindow* subWindow() const;
+    TwipsOffset formPlace() const;
 
     App& app_;
     BoardLogic logic_;

@@ -1,13 +1,23 @@
 #include "board/ui/register_board_windows.h"
 
+#include "board/kairozu_choice.h"
 #include "board/ui/frm_hard.h"
+#include "board/ui/frm_kairozu.h"
+#include "board/ui/frm_pelmo.h"
 #include "core/ui/app.h"
+
+#include <memory>
 
 namespace sertavo {
 
 void registerBoardWindows(App& app) {
-    app.windows().add(WindowId::frmHard, WindowPlace::MdiChild,
-                      [](App& a) { return new FrmHard(a); });
+    WindowRegistry& w = app.windows();
+    w.add(WindowId::frmHard, WindowPlace::MdiChild, [](App& a) { return new FrmHard(a); });
+    // The diagram last shown outlives the diagram window.
+    auto kairozuIndex = std::make_shared<KairozuIndex>();
+    w.add(WindowId::frmKAIROZU, WindowPlace::MdiChild,
+          [kairozuIndex](App& a) { return new FrmKairozu(a, kairozuIndex); });
+    w.add(WindowId::frmPelmo, WindowPlace::Owned, [](App&) { return new FrmPelmo; });
 }
 
 } // namespace sertavo

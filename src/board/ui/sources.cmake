@@ -1,7 +1,11 @@
-# The board window.
+# The board window and its side windows.
 target_sources(sertavo_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/frm_hard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/frm_hard.h
+  ${CMAKE_CURRENT_LIST_DIR}/frm_kairozu.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/frm_kairozu.h
+  ${CMAKE_CURRENT_LIST_DIR}/frm_pelmo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/frm_pelmo.h
   ${CMAKE_CURRENT_LIST_DIR}/kairozu_api.h
   ${CMAKE_CURRENT_LIST_DIR}/part_widget.cpp
   ${CMAKE_CURRENT_LIST_DIR}/part_widget.h

@@ -1,0 +1,249 @@
+// The circuit-diagram window and the strobe commentary, opened from the board window
+// with the mouse and following the board's settings.
+
+#include "assets/commentary_images.h"
+#include "board/ui/frm_kairozu.h"
+#include "board/ui/frm_pelmo.h"
+#include "board_ui_fixture.h"
+#include "core/twips.h"
+
+#include <QDir>
+#include <QImage>
+#include <QMdiArea>
+
+using namespace sertavo;
+using namespace sertavo::test;
+
+namespace {
+
+FrmKairozu* diagram(BoardProgram& p) {
+    return p.app->windows().existingAs<FrmKairozu>(WindowId::frmKAIROZU);
+}
+
+bool diagramShown(BoardProgram& p) {
+    return p.app->windows().isShown(WindowId::frmKAIROZU);
+}
+
+QImage fileImage(BoardProgram& p, const std::string& name) {
+    return QImage(QString::fromStdString(kairozuPath(p.folder().toStdString(), name)))
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The window shows the picture of file main, with the overlay of file overlay (none
+// when empty) on the diagram's top-left corner, and fits the picture.
+void verifyDiagram(BoardProgram& p, const std::string& main, const std::string& overlay = "") {
+    FrmKairozu* k = diagram(p);
+    QVERIFY(k);
+    QVERIFY(diagramShown(p));
+    QCOMPARE(k->files().main, main);
+    const QImage want = fileImage(p, main);
+    QVERIFY(!want.isNull());
+    QCOMPARE(k->picKAIROZU()->pixmap().toImage().convertToFormat(QImage::Format_RGB32), want);
+    QCOMPARE(k->size(), want.size() + QSize(2, 2)); // the picture and its border
+    if (overlay.empty()) {
+        QVERIFY(!k->picHalf()->isVisibleTo(k));
+        return;
+    }
+    const QImage half = fileImage(p, overlay);
+    QVERIFY(k->picHalf()->isVisibleTo(k));
+    QCOMPARE(k->picHalf()->pixmap().toImage().convertToFormat(QImage::Format_RGB32), half);
+    QCOMPARE(k->picHalf()->geometry(),
+             QRect(k->picKAIROZU()->contentsRect().topLeft(), half.size()));
+}
+
+// Switches every board's Full/Half jumpers, answering OK to the question and to the
+// warning that follows when BCR disagrees.
+void switchTransfer(BoardProgram& p) {
+    QTimer answer;
+    answer.setInterval(5);
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        if (auto* d = qobject_cast<FrmDialog*>(QApplication::activeModalWidget()))
+            QTest::mouseClick(d->cmdAction(0), Qt::LeftButton);
+    });
+    answer.start();
+    dblClick(p.part(PartKind::picJumper, 1));
+}
+
+FrmPelmo* commentary(BoardProgram& p) {
+    return p.app->windows().existingAs<FrmPelmo>(WindowId::frmPelmo);
+}
+
+// Where the commentary stands for these offsets from the board window (at 0, 0).
+QPoint pelmoAt(int top, int left) {
+    return {twipsToPx(left), twipsToPx(top)};
+}
+
+} // namespace
+
+class DiagramAndCommentaryTest : public QObject {
+    Q_OBJECT
+private slots:
+    void chipOpensItsDiagramWhichFollowsTheJumpers();
+    void cascadeAttachRedrawsTheMastersDiagramAndDetachHidesIt();
+    void iosChangeRedrawsOnlyBoardNo5sDiagram();
+    void missingPictureLeavesTheWindowEmpty();
+    void activationHidesTheMemoryWindowSelector();
+    void strobeSwitchTogglesAndExplains();
+    void strobeTerminalExplainsWithoutSwitching();
+};
+
+void DiagramAndCommentaryTest::chipOpensItsDiagramWhichFollowsTheJumpers() {
+    BoardProgram p(boardIni({{"CPUTYPE", "1"}}));
+    linkDiagrams(p);
+    dblClick(p.part(PartKind::picTQ2, 0));
+    verifyDiagram(p, "TQ230_FULL_8BIT.BMP");
+    FrmKairozu* k = diagram(p);
+    QCOMPARE(k->windowTitle(), QStringLiteral("回路図"));
+    QWidget* frame = p.app->windows().frame(WindowId::frmKAIROZU);
+    QCOMPARE(frame->pos(), QPoint(twipsToPx(10050), 0));
+    QVERIFY(!(frame->windowFlags() & Qt::WindowMinMaxButtonsHint));
+
+    switchTransfer(p);
+    verifyDiagram(p, "TQ230_HALF_8BIT.BMP");
+
+    // The other chips.
+    dblClick(p.part(PartKind::picTQ2, 4));
+    verifyDiagram(p, "TQ210_NEST.BMP");
+    dblClick(p.part(PartKind::picTQ2, 5));
+    verifyDiagram(p, "TQ220_IOS_5.BMP", "Tq220_add_half.bmp");
+
+    // Hidden, the window redraws nothing, not even the diagram it showed last.
+    p.app->windows().hide(WindowId::frmKAIROZU);
+    switchTransfer(p);
+    QVERIFY(!diagramShown(p));
+    QCOMPARE(diagram(p)->files().main, std::string("TQ220_IOS_5.BMP"));
+    QCOMPARE(diagram(p)->files().overlay, std::string("Tq220_add_half.bmp"));
+
+    // The close box destroys it; the next double-click builds it again.
+    frame->close();
+    QTRY_VERIFY(!diagram(p));
+    dblClick(p.part(PartKind::picTQ2, 2));
+    verifyDiagram(p, "TQ210_NEST.BMP");
+}
+
+void DiagramAndCommentaryTest::cascadeAttachRedrawsTheMastersDiagramAndDetachHidesIt() {
+    BoardProgram p(boardIni({{"TRANSFER", "1"}, {"CASCADE-TQ210-12", "0"}}));
+    linkDiagrams(p);
+    dblClick(p.part(PartKind::picTQ2, 1));
+    verifyDiagram(p, "TQ210_FULL.BMP", "Tq210_add_half.bmp");
+
+    dblClick(p.part(PartKind::picFConn, 0));
+    verifyDiagram(p, "TQ210_FULL_NEST.BMP", "Tq210_add_half.bmp");
+
+    // Attaching the other cascade board leaves board No1's diagram alone.
+    dblClick(p.part(PartKind::picBridge, 1));
+    QVERIFY(!diagramShown(p));
+    dblClick(p.part(PartKind::picTQ2, 1));
+    dblClick(p.part(PartKind::picFConn, 2));
+    verifyDiagram(p, "TQ210_FULL_NEST.BMP", "Tq210_add_half.bmp");
+
+    switchTransfer(p); // to Full: the overlay goes
+    verifyDiagram(p, "TQ210_FULL_NEST.BMP");
+
+    dblClick(p.part(PartKind::picBridge, 0));
+    QVERIFY(!diagramShown(p));
+}
+
+void DiagramAndCommentaryTest::iosChangeRedrawsOnlyBoardNo5sDiagram() {
+    BoardProgram p(boardIni({{"IOS-TQ220", "6"}}));
+    linkDiagrams(p);
+    dblClick(p.part(PartKind::picPWM));
+    verifyDiagram(p, "TQ220_IOS_6.BMP");
+
+    dblClick(p.part(PartKind::picIOS));
+    chooseItem(p.list(PartKind::cmbIOS), 2);
+    QTRY_COMPARE(p.app->sim.st.board5IOS, int16_t{2});
+    verifyDiagram(p, "TQ220_IOS_2.BMP");
+
+    dblClick(p.part(PartKind::picTQ2, 1));
+    dblClick(p.part(PartKind::picIOS));
+    chooseItem(p.list(PartKind::cmbIOS), 3);
+    QTRY_COMPARE(p.app->sim.st.board5IOS, int16_t{3});
+    verifyDiagram(p, "TQ210_FULL_NEST.BMP");
+}
+
+void DiagramAndCommentaryTest::missingPictureLeavesTheWindowEmpty() {
+    BoardProgram p;
+    dblClick(p.part(PartKind::picTQ2, 3));
+    FrmKairozu* k = diagram(p);
+    QVERIFY(k);
+    QVERIFY(diagramShown(p));
+    QVERIFY(k->picKAIROZU()->pixmap().isNull());
+    QCOMPARE(k->size(), QSize(twipsToPx(4680), twipsToPx(3195)));
+
+    // Only the overlay missing: the diagram shows without it.
+    QDir(p.folder()).mkdir(QStringLiteral("Kairozu"));
+    QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + "/Kairozu/TQ210_FULL_NEST.BMP",
+                        p.folder() + "/Kairozu/TQ210_FULL_NEST.BMP"));
+    switchTransfer(p); // Half
+    verifyDiagram(p, "TQ210_FULL_NEST.BMP");
+}
+
+void DiagramAndCommentaryTest::activationHidesTheMemoryWindowSelector() {
+    BoardProgram p;
+    linkDiagrams(p);
+    WindowRegistry& w = p.app->windows();
+    w.add(WindowId::frmDumpSel, WindowPlace::MdiChild, [](App&) { return new QWidget; });
+    w.bringToFront(WindowId::frmDumpSel);
+    QVERIFY(w.isShown(WindowId::frmDumpSel));
+    dblClick(p.part(PartKind::picTQ2, 0));
+    QVERIFY(!w.isShown(WindowId::frmDumpSel));
+    QCOMPARE(p.mainWindow()->mdiArea()->activeSubWindow(), w.frame(WindowId::frmKAIROZU));
+}
+
+void DiagramAndCommentaryTest::strobeSwitchTogglesAndExplains() {
+    BoardProgram p;
+    dblClick(p.part(PartKind::picSSB, 2)); // board No3
+    FrmPelmo* m = commentary(p);
+    QVERIFY(m);
+    QVERIFY(m->isVisible());
+    QCOMPARE(m->parentWidget(), p.mainWindow()); // owned by the main window
+    QCOMPARE(m->windowTitle(), QStringLiteral("STB解説"));
+    QCOMPARE(p.parts().picSSB[2].tag, std::string("1"));
+    QCOMPARE(p.parts().picSSB[2].picture, (Picture{Ils::DIP1, 4}));
+    QCOMPARE(m->picture(), 3);
+    QCOMPARE(m->picSTB()->pixmap().toImage(), pelmoImage(3, m->devicePixelRatioF()).toImage());
+    QCOMPARE(m->pos(), pelmoAt(7100, 7900));
+
+    dblClick(p.part(PartKind::picSSB, 2));
+    QCOMPARE(p.parts().picSSB[2].tag, std::string("0"));
+    QCOMPARE(p.parts().picSSB[2].picture, (Picture{Ils::DIP1, 3}));
+    QCOMPARE(m->picture(), 1);
+    QCOMPARE(m->pos(), pelmoAt(7100, 7900));
+
+    // Open for No1, the window moves to the board whose switch is operated.
+    dblClick(p.part(PartKind::picSSA, 0));
+    QCOMPARE(m->pos(), pelmoAt(4000, 7900));
+    QCOMPARE(m->picture(), 2);
+    dblClick(p.part(PartKind::picSSA, 3));
+    QCOMPARE(commentary(p), m);
+    QCOMPARE(m->pos(), pelmoAt(7100, 13300));
+    QCOMPARE(m->picture(), 2);
+
+    // Numbers outside the list change nothing.
+    for (int n : {0, 5, -1}) {
+        m->initPicture(n);
+        QCOMPARE(m->picture(), 2);
+    }
+}
+
+void DiagramAndCommentaryTest::strobeTerminalExplainsWithoutSwitching() {
+    BoardProgram p;
+    dblClick(p.part(PartKind::picSSA, 4)); // board No5: SSA on
+    dblClick(p.part(PartKind::picSTB, 0)); // moves the window to No1
+    FrmPelmo* m = commentary(p);
+    QCOMPARE(m->picture(), 1);
+    p.app->windows().frame(WindowId::frmPelmo)->close();
+    QTRY_VERIFY(!commentary(p));
+
+    dblClick(p.part(PartKind::picSTB, 9));
+    m = commentary(p);
+    QVERIFY(m && m->isVisible());
+    QCOMPARE(m->pos(), pelmoAt(9000, 7900));
+    QCOMPARE(m->picture(), 2);
+    QCOMPARE(p.parts().picSSA[4].tag, std::string("1"));
+    QCOMPARE(p.parts().picSSB[4].tag, std::string("0"));
+}
+
+QTEST_MAIN(DiagramAndCommentaryTest)
+#include "diagram_and_commentary_test.moc"
