@@ -38,7 +38,7 @@ inline void linkDiagrams(const Shell& shell) {
 
 class BoardProgram : public Shell {
 public:
-    explicit BoardProgram(const std::string& ini = boardIni())
+    explicit BoardProgram(const std::optional<std::string>& ini = boardIni())
         : Shell(ini, {registerCoreWindows, registerBoardWindows}) {
         boot();
         app->mainWindow()->lblRunMode_Click(1);

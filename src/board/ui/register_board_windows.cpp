@@ -1,6 +1,7 @@
 #include "board/ui/register_board_windows.h"
 
 #include "board/kairozu_choice.h"
+#include "board/ui/frm_default.h"
 #include "board/ui/frm_hard.h"
 #include "board/ui/frm_kairozu.h"
 #include "board/ui/frm_pelmo.h"
@@ -18,6 +19,7 @@ void registerBoardWindows(App& app) {
     w.add(WindowId::frmKAIROZU, WindowPlace::MdiChild,
           [kairozuIndex](App& a) { return new FrmKairozu(a, kairozuIndex); });
     w.add(WindowId::frmPelmo, WindowPlace::Owned, [](App&) { return new FrmPelmo; });
+    w.add(WindowId::frmDefault, WindowPlace::Unowned, [](App& a) { return new FrmDefault(a); });
 }
 
 } // namespace sertavo
