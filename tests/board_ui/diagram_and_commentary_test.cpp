@@ -154,6 +154,10 @@ void DiagramAndCommentaryTest::iosChangeRedrawsOnlyBoardNo5sDiagram() {
     chooseItem(p.list(PartKind::cmbIOS), 2);
     QTRY_COMPARE(p.app->sim.st.board5IOS, int16_t{2});
     verifyDiagram(p, "TQ220_IOS_2.BMP");
+    // Redrawn after the board window has taken its new width, the diagram is in front.
+    QCoreApplication::processEvents();
+    QCOMPARE(p.mainWindow()->mdiArea()->activeSubWindow(),
+             p.app->windows().frame(WindowId::frmKAIROZU));
 
     dblClick(p.part(PartKind::picTQ2, 1));
     dblClick(p.part(PartKind::picIOS));

@@ -45,6 +45,7 @@ QGroupBox* addFrame(QWidget* parent, const QString& name, const QString& caption
 QCheckBox* addCheck(QWidget* parent, const QString& name, const QString& caption, QRect place) {
     auto* c = new QCheckBox(caption, parent);
     c->setObjectName(name);
+    c->setFont(boldFont()); // not the caption size of a large frame around it
     c->setGeometry(place);
     return c;
 }

@@ -4,6 +4,7 @@
 #include "core/ui/app.h"
 
 #include <QEvent>
+#include <QIcon>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -31,6 +32,10 @@ FrmKairozu::FrmKairozu(App& app, std::shared_ptr<KairozuIndex> index)
     setWindowTitle(QStringLiteral("回路図"));
     // Fixed single border: a caption with the close box, no minimize or maximize button.
     setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // The program has no icon of its own: an empty one, not the toolkit's logo.
+    QPixmap noIcon(16, 16);
+    noIcon.fill(Qt::transparent);
+    setWindowIcon(QIcon(noIcon));
 
     picKAIROZU_ = new QLabel(this);
     picKAIROZU_->setObjectName(QStringLiteral("picKAIROZU"));
