@@ -4,11 +4,13 @@
 #include "assets/mouse_cursors.h"
 #include "board/board_layout.h"
 #include "board/side_windows.h"
+#include "board/ui/frm_edit_serial.h"
 #include "board/ui/frm_pelmo.h"
 #include "board/ui/kairozu_api.h"
 #include "core/twips.h"
 #include "core/ui/app.h"
 #include "core/ui/fonts.h"
+#include "core/ui/frm_message.h"
 #include "core/ui/window_look.h"
 
 #include <QAbstractItemView>
@@ -608,6 +610,28 @@ void FrmHard::explainStrobe(int board, int picture) {
     if (!shown) w.bringToFront(WindowId::frmPelmo);
 }
 
-void FrmHard::openSerialDataGenerator(int) {}
+void FrmHard::openSerialDataGenerator(int board) {
+    if (board < 0 || board >= static_cast<int>(kSerialGeneratorOffsets.size())) return;
+    App& app = app_; // the modal wait runs the program on; use nothing of this window after it
+    WindowRegistry& w = app.windows();
+    auto* gen = w.as<FrmEditSerial>(WindowId::frmEditSerial);
+    if (!gen) return;
+    app.sim.st.serialEditBoard = static_cast<int16_t>(board);
+    gen->setBoardNumber(board + 1);
+    app.messageWindow()->hide();
+    const TwipsOffset form = formPlace();
+    const TwipsOffset off = kSerialGeneratorOffsets[board];
+    // The sums are screen coordinates for the generator, a window of its own.
+    w.move(WindowId::frmEditSerial, form.top + off.top, form.left + off.left);
+
+    QPointer<FrmEditSerial> guard = gen;
+    w.showModal(WindowId::frmEditSerial);
+    // Closed with its close box, the window may be gone already: that is a cancel too.
+    const bool cancelled = !guard || guard->pbCancel();
+    const std::string word = guard ? guard->psSerialData() : std::string();
+
+    showSerialArrow(app.sim, board, false);
+    if (!cancelled) acceptSerialWord(app.sim, board, word);
+}
 
 } // namespace sertavo

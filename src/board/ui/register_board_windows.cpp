@@ -2,6 +2,7 @@
 
 #include "board/kairozu_choice.h"
 #include "board/ui/frm_default.h"
+#include "board/ui/frm_edit_serial.h"
 #include "board/ui/frm_hard.h"
 #include "board/ui/frm_kairozu.h"
 #include "board/ui/frm_pelmo.h"
@@ -19,6 +20,8 @@ void registerBoardWindows(App& app) {
     w.add(WindowId::frmKAIROZU, WindowPlace::MdiChild,
           [kairozuIndex](App& a) { return new FrmKairozu(a, kairozuIndex); });
     w.add(WindowId::frmPelmo, WindowPlace::Owned, [](App&) { return new FrmPelmo; });
+    w.add(WindowId::frmEditSerial, WindowPlace::Unowned,
+          [](App& a) { return new FrmEditSerial(a); });
     w.add(WindowId::frmDefault, WindowPlace::Unowned, [](App& a) { return new FrmDefault(a); });
 }
 

@@ -3,6 +3,8 @@ target_sources(sertavo_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/default_settings_api.h
   ${CMAKE_CURRENT_LIST_DIR}/frm_default.cpp
   ${CMAKE_CURRENT_LIST_DIR}/frm_default.h
+  ${CMAKE_CURRENT_LIST_DIR}/frm_edit_serial.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/frm_edit_serial.h
   ${CMAKE_CURRENT_LIST_DIR}/frm_hard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/frm_hard.h
   ${CMAKE_CURRENT_LIST_DIR}/frm_kairozu.cpp
