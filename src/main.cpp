@@ -5,6 +5,7 @@
 #include "core/ui/app.h"
 #include "core/ui/register_core_windows.h"
 #include "core/ui/startup.h"
+#include "guide/ui/register_guide_windows.h"
 
 #include <QApplication>
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     sertavo::App app(QCoreApplication::applicationDirPath());
     sertavo::registerCoreWindows(app);
     sertavo::registerBoardWindows(app);
+    sertavo::registerGuideWindows(app);
     sertavo::runMain(app);
     return QApplication::exec();
 }

@@ -1,0 +1,142 @@
+#include "guide/ui/frm_hint.h"
+
+#include "assets/hint_images.h"
+#include "core/twips.h"
+#include "core/ui/app.h"
+#include "guide/hint_list.h"
+#include "guide/ui/hint_tabs.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPainter>
+
+namespace sertavo {
+
+namespace {
+
+constexpr int kClientWidthTwips = 6420;
+constexpr int kClientHeightTwips = 7005;
+constexpr int kTabHintHeightTwips = 7000;
+constexpr int kPicHintTopTwips = 915;
+
+// What a tab shows when its picture could not be loaded: an empty page of the
+// built-in picture's size that names the file.
+QPixmap unreadablePicture(const QString& file, qreal dpr) {
+    QPixmap pm(kBuiltInHintSize * dpr);
+    pm.setDevicePixelRatio(dpr);
+    pm.fill(QColor(252, 252, 246));
+    QPainter p(&pm);
+    p.setPen(QColor(120, 120, 116));
+    p.drawText(QRect(QPoint(0, 0), kBuiltInHintSize).adjusted(12, 12, -12, -12),
+               Qt::AlignCenter | Qt::TextWordWrap,
+               QStringLiteral("画像を読み込めません。\n%1").arg(file));
+    return pm;
+}
+
+// The caption without leading and trailing blanks.
+QString trimBlanks(const QString& s) {
+    qsizetype first = 0, last = s.size();
+    while (first < last && s[first] == u' ')
+        ++first;
+    while (last > first && s[last - 1] == u' ')
+        --last;
+    return s.mid(first, last - first);
+}
+
+} // namespace
+
+FrmHint::FrmHint(App& app) : app_(app) {
+    setWindowTitle(QStringLiteral("Register Hint"));
+    // A fixed single border with a close box, no minimise or maximise button.
+    setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(twipsToPx(kClientWidthTwips), twipsToPx(kClientHeightTwips));
+
+    tabHint_ = new HintTabs(this);
+    tabHint_->setObjectName(QStringLiteral("tabHint"));
+    // The design is a little wider than the window; the page frame keeps its right edge.
+    tabHint_->setGeometry(0, 0, width(), twipsToPx(kTabHintHeightTwips));
+    connect(tabHint_, &HintTabs::currentChanged, this, &FrmHint::tabHint_Click);
+
+    picHint_ = new QLabel(this);
+    picHint_->setObjectName(QStringLiteral("picHint"));
+    picHint_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picHint_->setAutoFillBackground(true);
+    showPicture(builtInHintPicture(devicePixelRatioF()));
+
+    initHint();
+}
+
+FrmHint::~FrmHint() = default;
+
+void FrmHint::initHint() {
+    tabHint_->reset();
+    ilsHint_.clear();
+    const HintList list = loadHintList(app_.programFolder().toStdString());
+    // Every hint keeps its tab and its picture number, also when its picture fails.
+    tabHint_->setCount(static_cast<int>(list.hints.size()));
+    for (size_t k = 0; k < list.hints.size(); ++k) {
+        const HintEntry& hint = list.hints[k];
+        tabHint_->setCaption(static_cast<int>(k), QString::fromStdString(hint.caption));
+        QPixmap picture(QString::fromStdString(list.picturePath(hint)));
+        if (picture.isNull())
+            picture =
+                unreadablePicture(QString::fromStdString(hint.pictureFile), devicePixelRatioF());
+        ilsHint_.push_back(picture);
+    }
+    if (!ilsHint_.empty()) showPicture(ilsHint_.front());
+    picHint_->show();
+    tabHint_->setCurrentIndex(0);
+}
+
+void FrmHint::tabHint_Click() {
+    const size_t image = static_cast<size_t>(tabHint_->currentIndex());
+    if (image < ilsHint_.size()) showPicture(ilsHint_[image]);
+}
+
+void FrmHint::showPicture(const QPixmap& picture) {
+    picHint_->setPixmap(picture);
+    // The picture lies below the captions, however many rows they need.
+    const int top = std::max(twipsToPx(kPicHintTopTwips), tabHint_->captionsHeight() + 2);
+    picHint_->setGeometry(QRect(QPoint(0, top), picture.deviceIndependentSize().toSize()));
+}
+
+bool FrmHint::isShownInMainWindow() const {
+    return app_.windows().existing(WindowId::frmHint) == this &&
+           app_.windows().isShown(WindowId::frmHint);
+}
+
+void FrmHint::selectHintTab(const QString& regName) {
+    if (!isShownInMainWindow()) return;
+    for (int i = 0; i < tabHint_->count(); ++i) {
+        if (!trimBlanks(tabHint_->caption(i)).contains(regName)) continue;
+        tabHint_->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+        return;
+    }
+}
+
+void FrmHint::selectHintTabIndex(int index) {
+    if (isShownInMainWindow()) tabHint_->setCurrentIndex(index);
+}
+
+void FrmHint::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    // Nothing to size, minimise or keep on top from the caption: the close box is all.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        sub->setSystemMenu(nullptr);
+        QPixmap none(16, 16);
+        none.fill(Qt::transparent);
+        sub->setWindowIcon(QIcon(none));
+    }
+}
+
+void FrmHint::closeEvent(QCloseEvent* e) {
+    // The close box and the system only hide the window; it keeps its tabs and pictures.
+    e->ignore();
+    app_.windows().hide(WindowId::frmHint);
+}
+
+} // namespace sertavo

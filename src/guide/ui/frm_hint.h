@@ -1,0 +1,55 @@
+#pragma once
+// frmHint: the register hint window, a child window of the main window. Its tabs and
+// pictures come from HintData/RegsterHint.TXT, read once when the window is made; until
+// a picture of the list takes its place it shows its own picture of SSR and HPR. The
+// register and memory windows select its tabs (HintWindowApi). Its close box only hides
+// it: only the program's end destroys it.
+
+#include "guide/ui/hint_window_api.h"
+
+#include <QPixmap>
+#include <QWidget>
+#include <vector>
+
+class QLabel;
+
+namespace sertavo {
+
+class App;
+class HintTabs;
+
+class FrmHint final : public QWidget, public HintWindowApi {
+    Q_OBJECT
+public:
+    explicit FrmHint(App& app);
+    ~FrmHint() override;
+
+    // Builds the tabs and pictures from the hint list; run when the window is made.
+    void initHint();
+
+    // --- HintWindowApi
+    void selectHintTab(const QString& regName) override;
+    void selectHintTabIndex(int index) override;
+
+    HintTabs* tabHint() const { return tabHint_; }
+    QLabel* picHint() const { return picHint_; }
+    // ilsHint: the hint pictures in tab order (image k is element k - 1).
+    const std::vector<QPixmap>& ilsHint() const { return ilsHint_; }
+
+    void tabHint_Click();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void showPicture(const QPixmap& picture);
+    bool isShownInMainWindow() const;
+
+    App& app_;
+    HintTabs* tabHint_ = nullptr;
+    QLabel* picHint_ = nullptr;
+    std::vector<QPixmap> ilsHint_;
+};
+
+} // namespace sertavo

@@ -1,0 +1,197 @@
+// The register hint window: tabs and pictures from the hint list, the built-in picture
+// without one, tab selection by click, by register name and by index, the close box
+// that only hides, and "Register Hint" on the tool bar.
+
+#include "assets/hint_images.h"
+#include "guide/ui/frm_hint.h"
+#include "guide/ui/hint_tabs.h"
+#include "guide_ui_fixture.h"
+
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSignalSpy>
+
+using namespace sertavo;
+using namespace sertavo::test;
+
+namespace {
+
+// Nine hints after a comment: picture k has its own colour and width; the seventh names
+// a picture that is not there.
+const std::string kHints = "; register hints\n"
+                           "p1.bmp\tSCR (580H)\n"
+                           "p2.bmp\t SSR \textra\n"
+                           "p3.bmp\tHPR\n"
+                           "p4.bmp\tINT0R\n"
+                           "p5.bmp\tINT1R\n"
+                           "p6.bmp\tC1CR\n"
+                           "none.bmp\tコントロールワード\n"
+                           "p8.bmp\tC2CR\n"
+                           "p9.bmp\tBCR\n";
+
+QRgb colourOf(int k) {
+    return QColor::fromHsv(k * 36, 200, 220).rgb();
+}
+
+class HintProgram : public GuideProgram {
+public:
+    explicit HintProgram(bool withList = true, const std::string& openHint = "1")
+        : GuideProgram(guideIni({{"OPENWINDOW2", openHint}})) {
+        if (!withList) return;
+        writeText("HintData", "RegsterHint.TXT", kHints);
+        for (int k = 1; k <= 9; ++k)
+            if (k != 7)
+                writePicture(QStringLiteral("p%1.bmp").arg(k), QSize(300 + k, 200), colourOf(k));
+    }
+    FrmHint* hint() { return app->windows().existingAs<FrmHint>(WindowId::frmHint); }
+    QMdiSubWindow* frame() {
+        return qobject_cast<QMdiSubWindow*>(app->windows().frame(WindowId::frmHint));
+    }
+    // The picture shown: its colour in the middle and its size.
+    std::pair<QRgb, QSize> shown() {
+        const QImage img = hint()->picHint()->pixmap().toImage();
+        return {img.pixel(img.width() / 2, img.height() / 2), hint()->picHint()->size()};
+    }
+    void clickTab(int i) {
+        HintTabs* tabs = hint()->tabHint();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
+    }
+};
+
+QStringList captions(HintTabs* t) {
+    QStringList c;
+    for (int i = 0; i < t->count(); ++i)
+        c << t->caption(i);
+    return c;
+}
+
+} // namespace
+
+class HintWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void tabsAndPicturesFromTheList();
+    void withoutHintsTab0AndTheBuiltInPicture();
+    void registerAndMemoryWindowsSelectTabs();
+    void closeHidesAndRegisterHintShowsItAgain();
+};
+
+void HintWindowTest::tabsAndPicturesFromTheList() {
+    HintProgram p;
+    p.start();
+    FrmHint* h = p.hint();
+    QVERIFY(h);
+    QCOMPARE(h->windowTitle(), QStringLiteral("Register Hint"));
+    QCOMPARE(h->size(), QSize(428, 467));
+    QVERIFY(p.frame()->windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(!(p.frame()->windowFlags() & Qt::WindowMinMaxButtonsHint));
+    // Shown at start-up at its place in the client area.
+    QVERIFY(p.frame()->isVisible());
+    QCOMPARE(p.frame()->pos(), QPoint(840, 447));
+
+    HintTabs* tabs = h->tabHint();
+    QCOMPARE(captions(tabs), QStringList({"SCR (580H)", " SSR ", "HPR", "INT0R", "INT1R", "C1CR",
+                                          "コントロールワード", "C2CR", "BCR"}));
+    QCOMPARE(tabs->currentIndex(), 0);
+    QCOMPARE(p.shown(), std::make_pair(colourOf(1), QSize(301, 200)));
+    // Every caption in sight, the picture below them.
+    for (int i = 0; i < tabs->count(); ++i)
+        QVERIFY(tabs->rect().contains(tabs->tabRect(i)));
+    QVERIFY(h->picHint()->y() >= tabs->captionsHeight());
+    QCOMPARE(h->picHint()->y(), 61);
+
+    p.clickTab(3);
+    QCOMPARE(tabs->currentIndex(), 3);
+    QCOMPARE(p.shown(), std::make_pair(colourOf(4), QSize(304, 200)));
+    QSignalSpy changes(tabs, &HintTabs::currentChanged);
+    p.clickTab(3);
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(p.shown().first, colourOf(4));
+
+    // A picture that cannot be loaded keeps its tab and the pictures after it in place.
+    p.clickTab(6);
+    QCOMPARE(p.shown().second, kBuiltInHintSize);
+    p.clickTab(7);
+    QCOMPARE(p.shown().first, colourOf(8));
+}
+
+void HintWindowTest::withoutHintsTab0AndTheBuiltInPicture() {
+    for (bool commentsOnly : {false, true}) {
+        HintProgram p(false);
+        if (commentsOnly) p.writeText("HintData", "RegsterHint.TXT", ";one\n;two\n");
+        p.start();
+        FrmHint* h = p.hint();
+        QCOMPARE(captions(h->tabHint()), QStringList({"Tab 0"}));
+        QVERIFY(h->ilsHint().empty());
+        QCOMPARE(h->picHint()->size(), kBuiltInHintSize);
+        QCOMPARE(h->picHint()->pixmap().toImage(),
+                 builtInHintPicture(h->devicePixelRatioF()).toImage());
+        p.clickTab(0);
+        QCOMPARE(h->picHint()->size(), kBuiltInHintSize);
+    }
+}
+
+void HintWindowTest::registerAndMemoryWindowsSelectTabs() {
+    HintProgram p;
+    p.start();
+    auto* api = p.app->windows().existingAs<HintWindowApi>(WindowId::frmHint);
+    QVERIFY(api);
+    HintTabs* tabs = p.hint()->tabHint();
+
+    const std::pair<const char*, int> byName[] = {
+        {"INT1R", 4}, // the first caption that contains it
+        {"SSR", 1},   // in a caption with blanks around it
+        {"C", 0},     // "SCR (580H)" comes first
+        {"int0r", 8}, // case counts: no tab, nothing changes
+        {"FOO", 8},
+    };
+    for (const auto& [name, expected] : byName) {
+        tabs->setCurrentIndex(8);
+        api->selectHintTab(QString::fromLatin1(name));
+        QCOMPARE(tabs->currentIndex(), expected);
+    }
+    api->selectHintTabIndex(6);
+    QCOMPARE(tabs->currentIndex(), 6);
+    api->selectHintTabIndex(9); // no such tab
+    QCOMPARE(tabs->currentIndex(), 6);
+    QCOMPARE(p.shown().second, kBuiltInHintSize);
+
+    // Hidden, the window ignores both.
+    p.app->windows().hide(WindowId::frmHint);
+    api->selectHintTab(QStringLiteral("BCR"));
+    api->selectHintTabIndex(2);
+    QCOMPARE(tabs->currentIndex(), 6);
+}
+
+void HintWindowTest::closeHidesAndRegisterHintShowsItAgain() {
+    HintProgram p(true, "0");
+    p.start();
+    FrmHint* h = p.hint();
+    QVERIFY(h);
+    QVERIFY(!p.frame()->isVisible()); // made at start-up, not shown
+
+    QTest::mouseClick(p.mainWindow()->lblRegisterHint(), Qt::LeftButton);
+    QVERIFY(p.frame()->isVisible());
+    p.clickTab(2);
+
+    QVERIFY(!p.frame()->close());
+    QVERIFY(!p.frame()->isVisible());
+    QCOMPARE(p.hint(), h);
+
+    QTest::mouseClick(p.mainWindow()->lblRegisterHint(), Qt::LeftButton);
+    QVERIFY(p.frame()->isVisible());
+    QCOMPARE(p.mainWindow()->mdiArea()->activeSubWindow(), p.frame());
+    QCOMPARE(h->tabHint()->currentIndex(), 2);
+    QCOMPARE(p.shown().first, colourOf(3));
+
+    // A restart hides it and reads no list again.
+    p.writeText("HintData", "RegsterHint.TXT", "p1.bmp\tonly one\n");
+    restartSimulator(*p.app);
+    QCOMPARE(p.hint(), h);
+    QVERIFY(!p.frame()->isVisible());
+    QCOMPARE(h->tabHint()->count(), 9);
+}
+
+QTEST_MAIN(HintWindowTest)
+#include "hint_window_test.moc"
