@@ -1,4 +1,4 @@
 # Guidance window tests, one program each.
-foreach(_test IN ITEMS hint_window_test)
+foreach(_test IN ITEMS tour_windows_test hint_window_test)
   sertavo_add_qt_test(guide_ui_${_test} ${CMAKE_CURRENT_LIST_DIR}/${_test}.cpp)
 endforeach()

@@ -1,13 +1,30 @@
 #include "guide/ui/register_guide_windows.h"
 
 #include "core/ui/app.h"
+#include "guide/navi_index.h"
 #include "guide/ui/frm_hint.h"
+#include "guide/ui/frm_navi_list.h"
+#include "guide/ui/frm_navigation.h"
+
+#include <memory>
 
 namespace sertavo {
 
 void registerGuideWindows(App& app) {
+    // The tour index lives from start-up to the program's end, whichever of its windows
+    // exist; start-up fills it once.
+    auto navi = std::make_shared<NaviData>();
     WindowRegistry& w = app.windows();
+    w.add(WindowId::frmNaviList, WindowPlace::Unowned,
+          [navi](App& a) { return new FrmNaviList(a, navi); });
+    w.add(WindowId::frmNavigation, WindowPlace::Unowned,
+          [navi](App& a) { return new FrmNavigation(a, navi); });
     w.add(WindowId::frmHint, WindowPlace::MdiChild, [](App& a) { return new FrmHint(a); });
+
+    app.hooks().loadNaviIndex = [&app, navi] {
+        app.showProgress(QStringLiteral("ナビゲーションウィンドウ設定中です。"));
+        *navi = loadNaviIndex(app.programFolder().toStdString());
+    };
 }
 
 } // namespace sertavo

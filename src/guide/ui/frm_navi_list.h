@@ -1,0 +1,48 @@
+#pragma once
+// frmNaviList: the tour list, a modal window without owner. It lists the titles of the
+// tour index; "Navigation Start" forces the recommended settings, restarts the
+// simulator and opens the tour window on the chosen tour. Hidden, it keeps its
+// selection; its close box destroys it, and the next use starts again at the first
+// title.
+
+#include "guide/navi_index.h"
+
+#include <QWidget>
+#include <memory>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace sertavo {
+
+class App;
+
+class FrmNaviList final : public QWidget {
+    Q_OBJECT
+public:
+    FrmNaviList(App& app, std::shared_ptr<const NaviData> navi);
+    ~FrmNaviList() override;
+
+    void cmdStart_Click();
+    void cmdCancel_Click();
+
+    QListWidget* lstTitle() const { return lstTitle_; }
+    QPushButton* cmdStart() const { return cmdStart_; }
+    QPushButton* cmdCancel() const { return cmdCancel_; }
+    QLabel* label1() const { return label1_; }
+    QLabel* label2() const { return label2_; }
+
+private:
+    int selectedRow() const;
+
+    App& app_;
+    std::shared_ptr<const NaviData> navi_;
+    QLabel* label2_ = nullptr;
+    QListWidget* lstTitle_ = nullptr;
+    QPushButton* cmdCancel_ = nullptr;
+    QPushButton* cmdStart_ = nullptr;
+    QLabel* label1_ = nullptr;
+};
+
+} // namespace sertavo
