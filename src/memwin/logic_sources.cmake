@@ -11,6 +11,8 @@ target_sources(sertavo_logic PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/memory_read.h
   ${CMAKE_CURRENT_LIST_DIR}/memory_write.cpp
   ${CMAKE_CURRENT_LIST_DIR}/memory_write.h
+  ${CMAKE_CURRENT_LIST_DIR}/register_bits.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/register_bits.h
   ${CMAKE_CURRENT_LIST_DIR}/register_view.cpp
   ${CMAKE_CURRENT_LIST_DIR}/register_view.h
   ${CMAKE_CURRENT_LIST_DIR}/register_write.cpp
