@@ -12,11 +12,11 @@ using W = BitWrite;
 
 constexpr BitField kSCR[] = {
     {14, 2, "", "", W::Zeroed},
-    {8, 6, "1回 最終SA", "0 以外で SA 1～n を 1 サイクルだけスキャン。終わると 0 に戻る",
+    {8, 6, "1 回スキャンの最終 SA", "0 以外で SA 1～n を 1 サイクルだけスキャン。終わると 0 に戻る",
      W::Stored},
     {6, 2, "", "", W::Zeroed},
-    {0, 6, "連続 最終SA", "0 以外で SA 1～n を繰り返しスキャン。0 でサイクルの終わりに停止",
-     W::Stored},
+    {0, 6, "連続スキャンの最終 SA",
+     "0 以外で SA 1～n を繰り返しスキャン。0 でサイクルの終わりに停止", W::Stored},
 };
 
 constexpr BitField kSSR[] = {
@@ -57,8 +57,8 @@ constexpr BitField kINT0R[] = {
     {5, 1, "要求5", kRequest5, W::ClearedByOne},
     {4, 1, "要求4", kRequest4, W::ClearedByOne},
     {3, 1, "要求3", kRequest3, W::ClearedByOne},
-    {2, 1, "要求2", "DI 変化があったサイクルの終わり。1 の間スキャン停止", W::ClearedByOne},
-    {1, 1, "要求1", "DI 変化があったサイクルの終わり", W::ClearedByOne},
+    {2, 1, "要求2", "見張る DI が変化したサイクルの終わり。1 の間スキャン停止", W::ClearedByOne},
+    {1, 1, "要求1", "見張る DI が変化したサイクルの終わり", W::ClearedByOne},
     {0, 1, "要求0", "DRC で見張る DI が変化したとき（すぐに）", W::ClearedByOne},
 };
 
@@ -79,13 +79,13 @@ constexpr BitField kINT1R[] = {
 
 constexpr BitField kC1CR[] = {
     {8, 8, "", "", W::Kept},
-    {0, 8, "C1 イベント回数", "C1 イベント（局の 1 回目の失敗）の回数。FFH で止まる",
+    {0, 8, "イベント回数", "C1 イベント（局の 1 回目の失敗）の回数。FFH で止まる",
      W::ClearedByBit0},
 };
 
 constexpr BitField kC2CR[] = {
     {8, 8, "", "", W::Kept},
-    {0, 8, "C2 イベント回数", "C2 イベント（局の 3 回続いた失敗）の回数。FFH で止まる",
+    {0, 8, "イベント回数", "C2 イベント（局の 3 回続いた失敗）の回数。FFH で止まる",
      W::ClearedByBit0},
 };
 
@@ -108,15 +108,14 @@ constexpr std::array<RegisterBits, kRegisterBCRRow> kRegisterBits = {{
 
 constexpr BitField kControlWord[] = {
     {15, 1, "", "", W::KeptWhileScanning},
-    {12, 3, "失敗回数", "応答のないフレームが続いた回数。7 で止まり、応答で 0",
-     W::KeptWhileScanning},
+    {12, 3, "失敗回数", "応答のない回数。7 で止まり、応答で 0 に戻る", W::KeptWhileScanning},
     {11, 1, "エラー3", "失敗回数が 3 以上", W::KeptWhileScanning},
     {10, 1, "エラー", "失敗回数が 0 でない", W::KeptWhileScanning},
     {9, 1, "DI変化", "DRC で見張る DI が変化した", W::KeptWhileScanning},
-    {8, 1, "要求", "シリアルデータを持って応答した", W::KeptWhileScanning},
+    {8, 1, "要求", "シリアルデータを持って応答した（要求あり）", W::KeptWhileScanning},
     {6, 2, "", "", W::Stored},
-    {4, 2, "モード", "繰り返しモード", W::Stored},
-    {0, 4, "コマンド", "局の応答で読むもの", W::Stored},
+    {4, 2, "モード", "", W::Stored}, // the hint shows a table
+    {0, 4, "コマンド", "", W::Stored},
 };
 
 constexpr WordBits kControlWordBits{"局ごとの指示と状態", kControlWord};

@@ -1,5 +1,6 @@
 // Draws the pictures that the program reads from its folder: the circuit diagrams under
-// Kairozu. Run by the build with the program folder as its argument.
+// Kairozu and the register hint pages under HintData. Run by the build with the program
+// folder as its argument.
 
 #include "picture_set.h"
 

@@ -1,7 +1,14 @@
-# The picture generator: draws the circuit diagrams into <program folder>/Kairozu at
-# every build, beside the program.
+# The picture generator: draws the circuit diagrams into <program folder>/Kairozu and
+# the register hint pages into <program folder>/HintData at every build, beside the
+# program.
 add_executable(sertavo_picgen
   ${CMAKE_CURRENT_LIST_DIR}/diagram_kit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hint_page.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hint_page.h
+  ${CMAKE_CURRENT_LIST_DIR}/hint_pages.h
+  ${CMAKE_CURRENT_LIST_DIR}/hint_pictures.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hint_register_pages.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hint_station_pages.cpp
   ${CMAKE_CURRENT_LIST_DIR}/kairozu_pictures.cpp
   ${CMAKE_CURRENT_LIST_DIR}/line_interface.cpp
   ${CMAKE_CURRENT_LIST_DIR}/main.cpp
@@ -21,6 +28,6 @@ add_custom_command(OUTPUT ${_picgen_stamp}
           $<TARGET_FILE:sertavo_picgen> $<TARGET_FILE_DIR:sertavo>
   COMMAND ${CMAKE_COMMAND} -E touch ${_picgen_stamp}
   DEPENDS sertavo_picgen
-  COMMENT "Drawing the circuit diagrams"
+  COMMENT "Drawing the circuit diagrams and the register hint pages"
   VERBATIM)
 add_custom_target(sertavo_pictures ALL DEPENDS ${_picgen_stamp})

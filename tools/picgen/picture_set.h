@@ -24,4 +24,7 @@ std::vector<PictureSet> pictureSets();
 // The circuit diagrams and their Half overlays (folder Kairozu).
 std::vector<PictureJob> kairozuPictures();
 
+// The register hint pages (folder HintData).
+std::vector<PictureJob> hintPictures();
+
 } // namespace sertavo::picgen

@@ -5,6 +5,7 @@ namespace sertavo::picgen {
 std::vector<PictureSet> pictureSets() {
     return {
         {QStringLiteral("Kairozu"), kairozuPictures},
+        {QStringLiteral("HintData"), hintPictures},
     };
 }
 

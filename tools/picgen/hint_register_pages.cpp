@@ -1,0 +1,210 @@
+// The hint pages of the registers at 580H to 58FH. Bit layouts, starting values and the
+// messages quoted come from the program's own tables, so a page says what it does.
+
+#include "core/sim_state.h"
+#include "hint_page.h"
+#include "hint_pages.h"
+#include "memwin/register_bits.h"
+#include "memwin/register_view.h"
+#include "memwin/register_write.h"
+
+namespace sertavo::picgen {
+
+namespace {
+
+constexpr int kSCRRow = 1;
+constexpr int kHPRRow = 3;
+constexpr int kINT0RRow = 4;
+constexpr int kINT1RRow = 5;
+constexpr int kC1CRRow = 6;
+constexpr int kC2CRRow = 7;
+
+QString hex3(int address) {
+    return QStringLiteral("%1H").arg(address, 3, 16, QLatin1Char('0')).toUpper();
+}
+
+QString regName(int row) {
+    return qs(registerRow(row).name);
+}
+QString lowAddress(int row) {
+    return hex3(registerRow(row).lowAddress);
+}
+QString highAddress(int row) {
+    return hex3(registerRow(row).lowAddress + 1);
+}
+QString hex4(int value) {
+    return QStringLiteral("%1H").arg(value, 4, 16, QLatin1Char('0')).toUpper();
+}
+QString initialText(int row) {
+    const RegisterBits& r = registerBits(row);
+    if (r.initialHalf == r.initialFull) return QStringLiteral("初期値 ") + hex4(r.initialFull);
+    return QStringLiteral("初期値 %1（Full）／%2（Half）")
+        .arg(hex4(r.initialFull), hex4(r.initialHalf));
+}
+
+// The usual head of a register page: title, bit boxes, key and starting value.
+void registerHead(HintPage& page, int row) {
+    page.bits(registerBits(row).bits, highAddress(row), lowAddress(row));
+    page.key(initialText(row));
+}
+
+HintPage registerPage(const char* file, int row) {
+    return HintPage(QString::fromLatin1(file), regName(row), lowAddress(row),
+                    qs(registerBits(row).bits.title));
+}
+
+// The message a double-click on the register gets while a scan runs; empty if none.
+QString refusalWhileScanning(int row) {
+    SimState scanning;
+    scanning.scanContinuous = true;
+    return qs(editRegisterRefusal(scanning, row));
+}
+
+} // namespace
+
+QImage drawHintSCR() {
+    HintPage page = registerPage("HINT_SCR.BMP", kSCRRow);
+    registerHead(page, kSCRRow);
+    page.fields(registerBits(kSCRRow).bits, 62, HintPage::Lead::Bits);
+    page.text(
+        QStringLiteral("起動・再起動のときは下位に 05H が書かれ、SA 1～5 を連続スキャンします。"),
+        kDeepGreen);
+
+    page.heading(QStringLiteral("書き込むと"));
+    page.text(QStringLiteral("各バイトの bit 0～5 だけが残ります（C5H → 05H）。連続スキャン中に"
+                             "下位を変えると、次のサイクルから効きます。"));
+    page.heading(QStringLiteral("書き込まれない値"));
+    page.text(QStringLiteral("「%1」").arg(qs(kMsgValueRefused)), kWarning);
+    const int lead = 14;
+    page.item(QStringLiteral("・"), QStringLiteral("上位と下位を同時に 0 以外にする"), lead);
+    page.item(QStringLiteral("・"), QStringLiteral("スキャン中に上位を 0 以外にする"), lead);
+    page.item(QStringLiteral("・"), QStringLiteral("1 回スキャン中に下位を 0 以外にする"), lead);
+    page.item(QStringLiteral("・"), QStringLiteral("BCR が Full のとき最終 SA を 1 にする"), lead);
+    page.text(QStringLiteral("BCR の Full/Half がジャンパと合わないときは、警告が出て書き込まれ"
+                             "ません。"));
+    return page.finish();
+}
+
+QImage drawHintSSR() {
+    HintPage page = registerPage("HINT_SSR.BMP", kRegisterSSRRow);
+    registerHead(page, kRegisterSSRRow);
+    page.fields(registerBits(kRegisterSSRRow).bits);
+
+    page.heading(QStringLiteral("読み方"));
+    page.text(QStringLiteral("下位バイトはスキャン中 80H＋次の SA（SCAN と FT）で、スキャンが"
+                             "止まると 00H です。毎ステップ変わるので、レジスタウィンドウでも赤く"
+                             "なりません。"));
+    page.text(QStringLiteral(
+        "上位バイトは各サイクルの終わりに、そのサイクルの出来事で書き直され"
+        "ます。DRF と同じ出来事で、INT0R の要求1・2 も立ちます（許可されていれば）。"));
+    page.heading(QStringLiteral("書き込むと"));
+    page.text(QStringLiteral("書き込めません。ダブルクリックすると「%1」")
+                  .arg(qs(editRegisterRefusal(SimState{}, kRegisterSSRRow))),
+              kWarning);
+    return page.finish();
+}
+
+QImage drawHintHPR() {
+    HintPage page = registerPage("HINT_HPR.BMP", kHPRRow);
+    registerHead(page, kHPRRow);
+    page.text(QStringLiteral("8 ビットバスのときだけ働きます。"), kWarning);
+    page.fields(registerBits(kHPRRow).bits, 74);
+
+    page.heading(QStringLiteral("リード（Memory Read）"));
+    page.text(QStringLiteral("RPE が 1 のとき 080H～4FFH の 1 バイトを読むと、ワード全体がリード"
+                             "バッファに入ります（RPA = 1）。次の読出しはバッファから返り、RPA "
+                             "は 0 に戻ります。"));
+    page.heading(QStringLiteral("ライト（Memory Write）"));
+    page.text(QStringLiteral("WPE が 1 のとき 080H～4FFH に 1 バイト書くと、ライトバッファに"
+                             "入ります（WPA = 1、メモリはまだ変わりません）。次の 1 バイトと"
+                             "一緒にメモリへ書かれます。"));
+    page.text(QStringLiteral("こうしてワードの 2 バイトがいつもそろいます。"), kDeepGreen);
+    page.heading(QStringLiteral("書き込むと"));
+    page.text(QStringLiteral("RPE と WPE だけが書けます。RPA と WPA は書込みでは変わりません。"));
+    return page.finish();
+}
+
+QImage drawHintINT0R() {
+    HintPage page = registerPage("HINT_INT0R.BMP", kINT0RRow);
+    registerHead(page, kINT0RRow);
+    page.heading(QStringLiteral("要求（許可のビットが 1 のものだけ立つ）"));
+    page.fields(registerBits(kINT0RRow).bits, 44, HintPage::Lead::Name);
+
+    page.heading(QStringLiteral("書き込むと"));
+    page.text(QStringLiteral("上位（許可）は書いた値になります。下位は 1 を書いたビットの要求だけが"
+                             "クリアされます（04H で要求2 を消すとスキャン再開）。"));
+    page.text(QStringLiteral("要求があると、センタボードの割込みランプに INT0 が出ます（ユーザ CPU "
+                             "への /INT0）。"),
+              kDeepGreen);
+    return page.finish();
+}
+
+QImage drawHintINT1R() {
+    HintPage page = registerPage("HINT_INT1R.BMP", kINT1RRow);
+    registerHead(page, kINT1RRow);
+    page.text(
+        QStringLiteral("INT0R と同じ並びで、要求3～7 だけがあります。スキャンは止めません。"));
+    page.heading(QStringLiteral("要求（許可のビットが 1 のものだけ立つ）"));
+    page.fields(registerBits(kINT1RRow).bits, 44, HintPage::Lead::Name);
+
+    page.heading(QStringLiteral("書き込むと"));
+    page.text(QStringLiteral("上位は bit 11～15 だけが書いた値になり、bit 8～10 は 0 のままです。"
+                             "下位は 1 を書いたビットの要求だけがクリアされます。"));
+    page.text(QStringLiteral("要求があると、センタボードの割込みランプに INT1 が出ます（ユーザ CPU "
+                             "への /INT1）。"),
+              kDeepGreen);
+    return page.finish();
+}
+
+QImage drawHintEventCounters() {
+    HintPage page(QStringLiteral("HINT_C1CR_C2CR.BMP"),
+                  regName(kC1CRRow) + QLatin1Char('/') + regName(kC2CRRow),
+                  lowAddress(kC1CRRow) + QLatin1Char('/') + lowAddress(kC2CRRow),
+                  QStringLiteral("イベントカウンタ"));
+    page.bits(registerBits(kC1CRRow).bits,
+              highAddress(kC1CRRow) + QLatin1Char('\n') + highAddress(kC2CRRow),
+              lowAddress(kC1CRRow) + QLatin1Char('\n') + lowAddress(kC2CRRow));
+    page.key(initialText(kC1CRRow));
+    for (int row : {kC1CRRow, kC2CRRow}) {
+        for (const BitField& f : registerBits(row).bits.fields)
+            if (!f.meaning.empty()) page.item(regName(row), qs(f.meaning), 50);
+    }
+    page.text(QStringLiteral("上位バイトはいつも 00H です。"));
+
+    page.heading(QStringLiteral("書き込むと"));
+    page.text(QStringLiteral("bit 0 に 1 を書く（0001H、01H）と 00H に戻り、ほかの値では変わり"
+                             "ません。"));
+    page.heading(QStringLiteral("イベントが起きると"));
+    page.text(QStringLiteral("局の失敗が続くと、1 回目で C1、3 回目で C2 イベントが起きます。"
+                             "センタボードの Chk1（C1）・Chk2（C2）LED がしばらく点き、サイクルの"
+                             "終わりに INT0R・INT1R の要求5（C1）・要求6（C2）が立ちます（許可"
+                             "されていれば）。"));
+    page.text(QStringLiteral("失敗は局のコントロールワードの失敗回数で数えられ、応答があると 0 に"
+                             "戻ります。"),
+              kDeepGreen);
+    return page.finish();
+}
+
+QImage drawHintBCR() {
+    HintPage page = registerPage("HINT_BCR.BMP", kRegisterBCRRow);
+    registerHead(page, kRegisterBCRRow);
+    page.fields(registerBits(kRegisterBCRRow).bits, 82);
+    page.item(QString(), QStringLiteral("11 = 48MHz、10 = 24MHz、01 = 12MHz"), 82);
+    page.item(QString(), QStringLiteral("00 = BPSS-H にした No5 の 12MHz とだけ合う"), 82);
+
+    page.heading(QStringLiteral("書き込むと"));
+    page.text(QStringLiteral("スキャン中は書き込めません（「%1」）。")
+                  .arg(refusalWhileScanning(kRegisterBCRRow)),
+              kWarning);
+    page.text(QStringLiteral("残るのは bit 0・1・4 と、何にも使われない bit 8～10 だけです。"));
+    page.text(
+        QStringLiteral("F/H がジャンパ（JMP-F／JMP-H）と違うと警告が出ます。値は書かれますが、"
+                       "そのままでは SCR に書けず、スキャンを始められません。"));
+    page.heading(QStringLiteral("しくみ"));
+    page.text(
+        QStringLiteral("クロックはスキャンを始めるたびに BCR から取り込まれ、同じクロックの"
+                       "ボードだけが応答します。センタボードのリセットでは 0013H になります。"));
+    return page.finish();
+}
+
+} // namespace sertavo::picgen
