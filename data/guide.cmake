@@ -9,6 +9,7 @@
 # (names are case-sensitive here). Pictures named by the hint list are not texts and
 # are not listed here.
 set(SERTAVO_GUIDE_TEXTS
+  HintData/RegsterHint.TXT
 )
 
 get_target_property(_program_dir sertavo RUNTIME_OUTPUT_DIRECTORY)
