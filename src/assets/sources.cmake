@@ -7,6 +7,7 @@ target_sources(sertavo_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/design_art.cpp
   ${CMAKE_CURRENT_LIST_DIR}/hint_images.h
   ${CMAKE_CURRENT_LIST_DIR}/light_art.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/memory_window_art.cpp
   ${CMAKE_CURRENT_LIST_DIR}/register_hint_art.cpp
   ${CMAKE_CURRENT_LIST_DIR}/serial_generator_art.cpp
   ${CMAKE_CURRENT_LIST_DIR}/serial_generator_images.h
