@@ -6,6 +6,7 @@
 #include "core/ui/register_core_windows.h"
 #include "core/ui/startup.h"
 #include "guide/ui/register_guide_windows.h"
+#include "memwin/ui/register_memwin_windows.h"
 
 #include <QApplication>
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     sertavo::App app(QCoreApplication::applicationDirPath());
     sertavo::registerCoreWindows(app);
     sertavo::registerBoardWindows(app);
+    sertavo::registerMemwinWindows(app);
     sertavo::registerGuideWindows(app);
     sertavo::runMain(app);
     return QApplication::exec();

@@ -1,0 +1,90 @@
+#include "memwin/ui/dump_windows.h"
+
+#include "core/twips.h"
+#include "core/ui/app.h"
+#include "core/ui/frm_mdi.h"
+#include "core/ui/frm_message.h"
+#include "memwin/dump_layout.h"
+#include "memwin/ui/frm_dump.h"
+#include "memwin/ui/keep_on_top.h"
+#include "memwin/ui/write_dialog_requests.h"
+
+#include <QCoreApplication>
+#include <QMdiSubWindow>
+
+namespace sertavo {
+
+FrmDump* dumpWindow(App& app, int area) {
+    return app.windows().as<FrmDump>(dumpWindowId(area));
+}
+
+void refreshDump(App& app, int area) {
+    // Reaching a window that was closed builds it again, hidden; only a shown one draws.
+    if (FrmDump* w = dumpWindow(app, area)) w->refreshDump();
+}
+
+void refreshAllDumps(App& app) {
+    for (int area = 0; area < kDumpAreaCount; ++area)
+        refreshDump(app, area);
+}
+
+void initDumpLayout(App& app, int area) {
+    const DumpLayoutPlan plan = dumpLayoutPlan(app.sim.settings.cpuType);
+    for (int a = 0; a < kDumpAreaCount; ++a) {
+        if (area != -1 && a != area) continue;
+        FrmDump* w = dumpWindow(app, a);
+        if (!w) continue;
+        w->setPiMode(plan.piMode);
+        // A hidden window keeps its old header until it is shown.
+        if (plan.bigEndianHeader)
+            w->setDumpHeaderBig();
+        else
+            w->setDumpHeaderLittle();
+    }
+    SimState& st = app.sim.st;
+    st.dumpRefreshAll = true;
+    refreshAllDumps(app);
+    st.dumpRefreshAll = false;
+}
+
+void showDumpWindow(App& app, int area) {
+    WindowRegistry& windows = app.windows();
+    const WindowId id = dumpWindowId(area);
+    if (windows.isShown(id)) {
+        windows.bringToFront(id);
+        // Outside the client area no activation reaches the window: it learns it here.
+        FrmDump* w = windows.existingAs<FrmDump>(id);
+        if (w && isTopMost(qobject_cast<QMdiSubWindow*>(windows.frame(id)))) w->Form_Activate();
+    } else if (FrmDump* w = dumpWindow(app, area)) {
+        const DumpWindowLook& look = w->look();
+        windows.move(id, look.startTop, look.startLeft);
+        windows.show(id);
+        w->setWordLayout();
+        windows.bringToFront(id);
+        windows.repaintNow(id);
+    }
+    initDumpLayout(app, area);
+    refreshDump(app, area);
+    QCoreApplication::processEvents();
+}
+
+void openEditMemory(App& app, FrmDump& window, const QString& rowText, int cell, int left) {
+    WindowRegistry& windows = app.windows();
+    windows.window(WindowId::frmEditMemory);
+    // Just below the row: the main window's caption and tool bar, the memory window's
+    // caption, then the cell's row within Picture1.
+    const int capH = captionHeightTwips();
+    const QWidget* frame = windows.frame(window.look().id);
+    const int windowTop = pxToTwips(frame ? frame->y() : window.y());
+    FrmMDI* mdi = app.mainWindow();
+    const int top = pxToTwips(mdi->frameGeometry().top()) + capH +
+                    pxToTwips(FrmMDI::kToolBoxHeight) + windowTop + capH +
+                    window.look().pictureTop + window.hexCellTop(cell) + 2 * kDumpLabelHeight;
+    windows.move(WindowId::frmEditMemory, top, left);
+    prepareMemoryWriteDialog(app,
+                             {&window, cell, rowText, isSixteenBitBus(app.sim.settings.cpuType)});
+    app.messageWindow()->hide();
+    windows.showModal(WindowId::frmEditMemory);
+}
+
+} // namespace sertavo

@@ -1,0 +1,105 @@
+#include "memwin/ui/frm_dump_sel.h"
+
+#include "core/twips.h"
+#include "core/ui/app.h"
+#include "core/ui/fonts.h"
+#include "core/ui/window_look.h"
+#include "memwin/dump_layout.h"
+#include "memwin/ui/dump_window_table.h"
+#include "memwin/ui/dump_windows.h"
+
+#include <QPushButton>
+
+namespace sertavo {
+
+namespace {
+
+struct AreaButton {
+    const char* caption; // UTF-8
+    int top;
+    int height;
+    QRgb colour; // 0: a standard button
+};
+
+constexpr std::array<AreaButton, 5> kButtons = {{
+    {"コントロール+DI+DO", 60, 285, qRgb(255, 255, 240)},
+    {"C1～C7", 345, 285, qRgb(233, 255, 246)},
+    {"DRC", 630, 285, qRgb(255, 242, 255)},
+    {"Memory Read", 930, 285, qRgb(255, 224, 192)},
+    {"Window All Close", 1230, 315, 0},
+}};
+constexpr int kButtonLeft = 30;
+constexpr int kButtonWidth = 1935;
+constexpr int kClientWidth = 2010;
+constexpr int kClientHeight = 1575;
+constexpr int kMemoryReadTop = 2500; // below and right of the board window's corner
+constexpr int kMemoryReadLeft = 1800;
+
+} // namespace
+
+FrmDumpSel::FrmDumpSel(App& app) : app_(app) {
+    setWindowTitle(QStringLiteral("Form1"));
+    // No border and no title bar.
+    setWindowFlags(Qt::CustomizeWindowHint | Qt::FramelessWindowHint);
+    setFixedSize(twipsToPx(kClientWidth), twipsToPx(kClientHeight));
+    setAutoFillBackground(true);
+    setColours(this, QColor(255, 255, 192));
+    const QFont font = layoutFont(kFontGothic, 9);
+    for (int i = 0; i < 5; ++i) {
+        const AreaButton& b = kButtons[i];
+        auto* button = new QPushButton(QString::fromUtf8(b.caption), this);
+        button->setObjectName(QStringLiteral("cmdAREA%1").arg(i));
+        button->setGeometry(twipsToPx(kButtonLeft), twipsToPx(b.top), twipsToPx(kButtonWidth),
+                            twipsToPx(b.height));
+        button->setFont(font);
+        if (b.colour != 0) {
+            QPalette p = button->palette();
+            p.setColor(QPalette::Button, QColor(b.colour));
+            button->setPalette(p);
+        }
+        connect(button, &QPushButton::clicked, this, [this, i] { cmdAREA_Click(i); });
+        cmdAREA_[i] = button;
+    }
+}
+
+void FrmDumpSel::cmdAREA_Click(int i) {
+    app_.windows().hide(WindowId::frmDumpSel);
+    switch (i) {
+    case 0:
+    case 1:
+    case 2:
+        showDumpWindow(app_, i);
+        break;
+    case 3:
+        openMemoryRead();
+        break;
+    case 4:
+        closeAll();
+        break;
+    default:
+        break;
+    }
+}
+
+void FrmDumpSel::openMemoryRead() {
+    if (isSixteenBitBus(app_.sim.settings.cpuType)) {
+        app_.showMessage(QStringLiteral("８ビットバス選択時のみ機能します"));
+        return;
+    }
+    WindowRegistry& w = app_.windows();
+    // The board window's place in the client area, taken as a place on the screen.
+    const QWidget* board = w.frame(WindowId::frmHard);
+    const QPoint corner = board ? board->pos() : QPoint();
+    w.move(WindowId::frmMemoryRead, pxToTwips(corner.y()) + kMemoryReadTop,
+           pxToTwips(corner.x()) + kMemoryReadLeft);
+    w.bringToFront(WindowId::frmMemoryRead);
+}
+
+void FrmDumpSel::closeAll() {
+    WindowRegistry& w = app_.windows();
+    for (WindowId id : {WindowId::frmDumpCDIO, WindowId::frmDumpC17, WindowId::frmDumpDRC,
+                        WindowId::frmRegister, WindowId::frmMemoryRead})
+        w.hide(id);
+}
+
+} // namespace sertavo

@@ -1,0 +1,36 @@
+#include "memwin/ui/register_memwin_windows.h"
+
+#include "core/ui/app.h"
+#include "memwin/dump_layout.h"
+#include "memwin/ui/dump_glyphs.h"
+#include "memwin/ui/dump_windows.h"
+#include "memwin/ui/frm_dump.h"
+#include "memwin/ui/frm_dump_sel.h"
+#include "memwin/ui/frm_register.h"
+
+#include <memory>
+
+namespace sertavo {
+
+void registerMemwinWindows(App& app) {
+    WindowRegistry& w = app.windows();
+    // The cells' drawn texts, shared by the three memory windows and kept across their
+    // rebuilds.
+    auto glyphs = std::make_shared<DumpGlyphs>();
+    for (int area = 0; area < kDumpAreaCount; ++area)
+        w.add(dumpWindowId(area), WindowPlace::MdiChild,
+              [glyphs, area](App& a) { return new FrmDump(a, area, glyphs); });
+    w.add(WindowId::frmDumpSel, WindowPlace::MdiChild, [](App& a) { return new FrmDumpSel(a); });
+    w.add(WindowId::frmRegister, WindowPlace::Owned, [](App& a) { return new FrmRegister(a); });
+
+    WindowHooks& h = app.hooks();
+    h.refreshAllDumps = [&app] { refreshAllDumps(app); };
+    h.initDumpLayout = [&app](int area) { initDumpLayout(app, area); };
+    h.showDumpWindow = [&app](int area) { showDumpWindow(app, area); };
+    h.showRegisterValues = [&app] {
+        if (auto* r = app.windows().existingAs<FrmRegister>(WindowId::frmRegister))
+            r->showRegisterValues();
+    };
+}
+
+} // namespace sertavo

@@ -1,0 +1,98 @@
+#pragma once
+// The memory and register windows inside a started program of their own
+// (support/shell.h) with the core's, the board's and their own windows, stopped so that
+// the tests drive the ticks themselves.
+
+#include "board/ui/register_board_windows.h"
+#include "core/twips.h"
+#include "core/ui/frm_message.h"
+#include "memwin/ui/dump_window_table.h"
+#include "memwin/ui/frm_dump.h"
+#include "memwin/ui/frm_dump_sel.h"
+#include "memwin/ui/frm_register.h"
+#include "memwin/ui/register_memwin_windows.h"
+#include "support/shell.h"
+#include "support/user_input.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <string>
+
+namespace sertavo::test {
+
+class MemwinProgram : public Shell {
+public:
+    explicit MemwinProgram(const std::string& ini = iniWith())
+        : Shell(ini, {registerCoreWindows, registerBoardWindows, registerMemwinWindows}) {
+        boot();
+        mainWindow()->lblRunMode_Click(kStop);
+    }
+
+    WindowRegistry& windows() { return app->windows(); }
+    SimState& st() { return app->sim.st; }
+    FrmDump* dump(int area) { return windows().existingAs<FrmDump>(dumpWindowId(area)); }
+    FrmRegister* reg() { return windows().existingAs<FrmRegister>(WindowId::frmRegister); }
+    FrmDumpSel* selector() { return windows().as<FrmDumpSel>(WindowId::frmDumpSel); }
+    QWidget* frame(WindowId id) { return windows().frame(id); }
+
+    // One tick in STOP: the register and memory windows refreshed, no step.
+    void refresh() { mainWindow()->timTick_Timer(); }
+    void setBus(int cpuType) { app->sim.settings.cpuType = static_cast<int16_t>(cpuType); }
+    // The scan LED that the memory windows read as "a scan runs".
+    void setScanLed(bool lit) { app->sim.parts.picScanLed.tag = lit ? "1" : "0"; }
+
+    // The transient message now up, empty when none is.
+    QString message() {
+        FrmMessage* m = app->messageWindow();
+        return m->isVisible() ? m->lblMessage()->text() : QString();
+    }
+    void hideMessage() { app->messageWindow()->hide(); }
+};
+
+// A modal stand-in for a write dialog: each time it opens, its place (screen pixels) is
+// recorded and it closes again.
+struct DialogStandIn {
+    int opened = 0;
+    QPoint pos;
+
+    void install(App& app, WindowId id, WindowPlace place) {
+        app.windows().add(id, place, [](App&) { return new QDialog; });
+    }
+    // Arms the stand-in for the next modal show.
+    void expect() {
+        onNextModal([this](QWidget* m) {
+            ++opened;
+            pos = m->pos();
+            static_cast<QDialog*>(m)->reject();
+        });
+    }
+};
+
+// A real double-click at a point of a widget: press, release, double-click, release.
+inline void dblClickAt(QWidget* w, QPoint p) {
+    QTest::mousePress(w, Qt::LeftButton, {}, p);
+    QTest::mouseRelease(w, Qt::LeftButton, {}, p);
+    QTest::mouseDClick(w, Qt::LeftButton, {}, p);
+    QTest::mouseRelease(w, Qt::LeftButton, {}, p);
+}
+
+// Settings with the given overrides and the windows named in open (1..5) opened at
+// start-up, the others closed.
+inline std::string openingIni(std::initializer_list<int> open, SettingValues overrides = {}) {
+    SettingValues s;
+    for (int n = 1; n <= 5; ++n) {
+        const bool on = std::find(open.begin(), open.end(), n) != open.end();
+        s.emplace_back("OPENWINDOW" + std::to_string(n), on ? "1" : "0");
+    }
+    s.insert(s.end(), overrides.begin(), overrides.end());
+    return iniWith(s);
+}
+
+inline constexpr int kLittle16 = 0;
+inline constexpr int kLittle8 = 1;
+inline constexpr int kBig16 = 2;
+inline constexpr int kBig8 = 3;
+
+} // namespace sertavo::test
