@@ -25,7 +25,9 @@ void drawLabel(QPainter& p, int leftTwips, int topTwips, int widthTwips, const Q
 DumpPicture::DumpPicture(Kind kind, const DumpCells& cells, std::shared_ptr<DumpGlyphs> glyphs,
                          const QColor& background, const QCursor& cellCursor, QWidget* parent)
     : QWidget(parent), kind_(kind), cells_(cells), glyphs_(std::move(glyphs)), colour_(background),
-      cellCursor_(cellCursor), header_(dumpHeader(0, 1)) {
+      cellCursor_(cellCursor), header_(dumpHeader(0, 1)),
+      firstRowPx_(twipsToPx(firstRowTopTwips())), rowPitchPx_(twipsToPx(kDumpRowPitch)),
+      cellWidthPx_(twipsToPx(cellWidthTwips())), cellHeightPx_(twipsToPx(kDumpLabelHeight)) {
     // Everything is painted, opaque: nothing beneath needs drawing first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -36,7 +38,7 @@ void DumpPicture::setColumnLefts(const std::array<int, 16>& lefts) {
     if (lefts == columnLefts_) return;
     columnLefts_ = lefts;
     for (int c = 0; c < 16; ++c)
-        columnPx_[c] = twipsToPx(lefts[c]);
+        columnPx_[c] = twipsToPx(kind_ == Kind::Hex ? lefts[c] : dumpAsciiLeft(c));
     background_ = {};
     update();
 }
@@ -71,17 +73,12 @@ int DumpPicture::cellTopTwips(int k) const {
 }
 
 QRect DumpPicture::cellRect(int k) const {
-    const int c = k % 16;
-    const int left = kind_ == Kind::Hex ? columnPx_[c] : twipsToPx(dumpAsciiLeft(c));
-    return {left, twipsToPx(cellTopTwips(k)), twipsToPx(cellWidthTwips()),
-            twipsToPx(kDumpLabelHeight)};
+    return {columnPx_[k % 16], firstRowPx_ + rowPitchPx_ * (k / 16), cellWidthPx_, cellHeightPx_};
 }
 
 int DumpPicture::cellAt(QPoint p) const {
-    const int top = twipsToPx(firstRowTopTwips());
-    const int pitch = twipsToPx(kDumpRowPitch);
-    if (p.y() < top) return -1;
-    const int row = (p.y() - top) / pitch;
+    if (p.y() < firstRowPx_) return -1;
+    const int row = (p.y() - firstRowPx_) / rowPitchPx_;
     if (row >= rows()) return -1;
     for (int c = 0; c < 16; ++c) {
         const int k = 16 * row + c;
@@ -91,19 +88,21 @@ int DumpPicture::cellAt(QPoint p) const {
 }
 
 void DumpPicture::updateCells(std::span<const uint16_t> cells) {
-    // One rectangle per row, across the row's changed cells.
-    int row = -1;
-    QRect span;
+    // One rectangle for each run of neighbouring rows, across their changed cells: few
+    // rectangles to paint and to hand to the window system, whether a few cells changed
+    // or all of them.
+    int lastRow = -2;
+    QRect run;
     for (uint16_t k : cells) {
-        if (k / 16 != row) {
-            if (row >= 0) update(span);
-            row = k / 16;
-            span = cellRect(k);
-        } else {
-            span |= cellRect(k);
+        const int row = k / 16;
+        if (row > lastRow + 1 && !run.isNull()) {
+            update(run);
+            run = {};
         }
+        run |= cellRect(k);
+        lastRow = row;
     }
-    if (row >= 0) update(span);
+    if (!run.isNull()) update(run);
 }
 
 void DumpPicture::resizeEvent(QResizeEvent* e) {
@@ -156,10 +155,8 @@ void DumpPicture::drawBackground() {
 
 void DumpPicture::paintCells(QPainter& p, const QRect& r) {
     const qreal dpr = devicePixelRatioF();
-    const int top = twipsToPx(firstRowTopTwips());
-    const int pitch = twipsToPx(kDumpRowPitch);
-    const int first = std::max(0, (r.top() - top) / pitch);
-    const int last = std::min(rows() - 1, (r.bottom() - top) / pitch);
+    const int first = std::max(0, (r.top() - firstRowPx_) / rowPitchPx_);
+    const int last = std::min(rows() - 1, (r.bottom() - firstRowPx_) / rowPitchPx_);
     for (int row = first; row <= last; ++row)
         for (int c = 0; c < 16; ++c) {
             const int k = 16 * row + c;

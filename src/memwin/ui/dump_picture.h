@@ -69,9 +69,14 @@ private:
     const std::shared_ptr<DumpGlyphs> glyphs_;
     const QColor colour_;
     const QCursor cellCursor_;
-    std::array<int, 16> columnLefts_{}; // twips
-    std::array<int, 16> columnPx_{};
     DumpHeader header_;
+    // Where the cells lie, in pixels.
+    const int firstRowPx_;
+    const int rowPitchPx_;
+    const int cellWidthPx_;
+    const int cellHeightPx_;
+    std::array<int, 16> columnPx_{};
+    std::array<int, 16> columnLefts_{}; // twips
     QPixmap background_;
     bool cursorOnCell_ = false;
 };
