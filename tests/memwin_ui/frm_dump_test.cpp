@@ -68,6 +68,7 @@ private slots:
     void byteAndWordButtons();
     void keepOnTop();
     void keepOnTopEndsWithTheWindow();
+    void restartBuildsThemAnew();
     void activationHidesTheSelector();
 };
 
@@ -394,6 +395,24 @@ void FrmDumpTest::keepOnTopEndsWithTheWindow() {
     QCOMPARE(qobject_cast<QMdiSubWindow*>(p.frame(WindowId::frmDumpCDIO))->mdiArea(),
              p.mainWindow()->mdiArea());
     QCOMPARE(p.frame(WindowId::frmDumpCDIO)->pos(), startPosition(0));
+}
+
+void FrmDumpTest::restartBuildsThemAnew() {
+    MemwinProgram p(openingIni({1, 3, 5}));
+    QPointer<FrmDump> old = p.dump(0);
+    click(old->chkTopMost());
+    click(old->cmbBit(0));
+    restartSimulator(*p.app);
+    QVERIFY(!old);
+    FrmDump* w = p.dump(0);
+    QVERIFY(w && p.windows().isShown(WindowId::frmDumpCDIO));
+    QVERIFY(!w->chkTopMost()->isChecked());
+    QCOMPARE(w->piMode(), int16_t{1});
+    QCOMPARE(qobject_cast<QMdiSubWindow*>(p.frame(WindowId::frmDumpCDIO))->mdiArea(),
+             p.mainWindow()->mdiArea());
+    QCOMPARE(p.frame(WindowId::frmDumpCDIO)->pos(), startPosition(0));
+    QVERIFY(p.windows().isShown(WindowId::frmDumpDRC));
+    QVERIFY(p.reg() && p.reg()->isVisible());
 }
 
 void FrmDumpTest::activationHidesTheSelector() {

@@ -17,7 +17,7 @@ void drawLabel(QPainter& p, int leftTwips, int topTwips, int widthTwips, const Q
                Qt::Alignment align = Qt::AlignLeft) {
     p.drawText(QRect(twipsToPx(leftTwips), twipsToPx(topTwips), twipsToPx(widthTwips),
                      twipsToPx(kDumpLabelHeight)),
-               align | Qt::AlignTop, text);
+               align | Qt::AlignTop | Qt::TextDontClip, text);
 }
 
 } // namespace
