@@ -66,7 +66,7 @@ FrmRegister::FrmRegister(App& app) : app_(app) {
     lblBin0_->setObjectName(QStringLiteral("lblBin(0)"));
     for (int row = 1; row <= kRegisterRowCount; ++row)
         buildRow(row);
-    setCursors();
+    setRegisterCursor();
     for (auto& s : shown_)
         s = {-1, -1};
 
@@ -111,7 +111,7 @@ void FrmRegister::buildRow(int row) {
                 [this, row] { editRegister(lblReg(row)->text(), row, RegisterMarks::kLow); });
 }
 
-void FrmRegister::setCursors() {
+void FrmRegister::setRegisterCursor() {
     const QCursor cursor = dblClickCursor();
     for (int row = 1; row <= kRegisterRowCount; ++row)
         for (QLabel* l : {lblValH(row), lblValL(row), lblBinH(row), lblBinL(row)})

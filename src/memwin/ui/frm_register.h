@@ -55,7 +55,7 @@ private:
         QLabel* reg = nullptr;
     };
     void buildRow(int row);
-    void setCursors();
+    void setRegisterCursor();
     void paintHalves(uint32_t halves);
     bool isShown() const { return !isHidden(); }
 
