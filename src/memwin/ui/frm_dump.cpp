@@ -17,10 +17,12 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QIcon>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <algorithm>
 
 namespace sertavo {
 
@@ -60,6 +62,10 @@ FrmDump::FrmDump(App& app, int area, std::shared_ptr<DumpGlyphs> glyphs)
     // Fixed single border, a close box, no minimise or maximise button.
     setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    // The program has no icon of its own: an empty one, not the toolkit's logo.
+    QPixmap noIcon(16, 16);
+    noIcon.fill(Qt::transparent);
+    setWindowIcon(QIcon(noIcon));
     setFont(layoutFont(kFontPGothic, 9));
     buildControls();
     // A new window is laid out in words and waits, hidden, for showDumpWindow.
@@ -93,6 +99,9 @@ void FrmDump::buildControls() {
         pixelRect({kDumpCPUTypeLeft, kDumpCPUTypeTop, kDumpCPUTypeWidth, kDumpCPUTypeHeight}));
     lblCPUType_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblCPUType_->setFont(layoutFont(kFontPGothic, 9, true));
+    // A line of its font is a little taller than the label: room for the descenders.
+    lblCPUType_->resize(lblCPUType_->width(),
+                        std::max(lblCPUType_->height(), lblCPUType_->fontMetrics().height()));
 
     chkTopMost_ = new QCheckBox(fromView(kChkTopMostCaption), this);
     chkTopMost_->setObjectName(QStringLiteral("chkTopMost"));
