@@ -65,6 +65,7 @@ private slots:
     void doubleClickOnACell_data();
     void doubleClickOnACell();
     void memoryWriteDialogOpensBelowTheRow();
+    void controlWordSelectsTheSeventhHintTab();
     void byteAndWordButtons();
     void keepOnTop();
     void keepOnTopEndsWithTheWindow();
@@ -310,6 +311,45 @@ void FrmDumpTest::memoryWriteDialogOpensBelowTheRow() {
     QCOMPARE(dialog.opened, 2);
     // Picture2 at 4890, ASCII column 4 at 600: the same row.
     QCOMPARE(dialog.pos, QPoint(twipsToPx(4890 + 600 + 12000), top));
+}
+
+void FrmDumpTest::controlWordSelectsTheSeventhHintTab() {
+    MemwinProgram p(openingIni({2, 3}, {{"CPUTYPE", "1"}}),
+                    {"SCR", "SSR", "HPR", "INT0R", "INT1R", "C1CR", "Control word", "BCR"});
+    DialogStandIn dialog;
+    dialog.install(*p.app, WindowId::frmEditMemory, WindowPlace::Unowned);
+    HintTabs* tabs = p.hintTabs();
+    QVERIFY(tabs && p.windows().isShown(WindowId::frmHint));
+    DumpPicture* hex = p.dump(0)->picture1();
+    DumpPicture* ascii = p.dump(0)->picture2();
+    struct Case {
+        DumpPicture* picture;
+        int cell;
+        bool scan;
+        int tab; // selected afterwards
+    };
+    const Case cases[] = {
+        {hex, 5, false, 6},   // a control word: the hint tab first, then the dialog
+        {ascii, 5, false, 0}, // its ASCII cell leaves the hint alone
+        {hex, 4, true, 0},    // refused: a control word's high byte during a scan
+        {hex, 130, false, 0}, // DO
+    };
+    for (const Case& c : cases) {
+        tabs->setCurrentIndex(0);
+        p.setScanLed(c.scan);
+        if (!c.scan) dialog.expect();
+        dblClickAt(c.picture, c.picture->cellRect(c.cell).center());
+        QCOMPARE(tabs->currentIndex(), c.tab);
+    }
+    QCOMPARE(dialog.opened, 3);
+
+    // A hidden hint window keeps its tab.
+    tabs->setCurrentIndex(0);
+    p.windows().hide(WindowId::frmHint);
+    p.setScanLed(false);
+    dialog.expect();
+    dblClickAt(hex, hex->cellRect(5).center());
+    QCOMPARE(tabs->currentIndex(), 0);
 }
 
 void FrmDumpTest::byteAndWordButtons() {

@@ -33,6 +33,7 @@ private slots:
     void doubleClick_data();
     void doubleClick();
     void registerWriteDialogOpensBelowTheRow();
+    void doubleClickSelectsTheRegistersHintTab();
     void reopenedWindowMarksOnlyWhatChanged();
     void shownAgainShowsTheRegistersAsTheyAreNow();
 };
@@ -148,6 +149,27 @@ void FrmRegisterTest::registerWriteDialogOpensBelowTheRow() {
                     pxToTwips(r->frameGeometry().top()) + capH + 1080 +
                     2 * pxToTwips(r->lblValL(4)->height());
     QCOMPARE(dialog.pos, QPoint(r->frameGeometry().left(), twipsToPx(top)));
+}
+
+void FrmRegisterTest::doubleClickSelectsTheRegistersHintTab() {
+    MemwinProgram p(iniWith(), {"SCR", "SSR", " INT0R ", "INT0R, INT1R ", "INT1R", "BCR"});
+    DialogStandIn dialog;
+    dialog.install(*p.app, WindowId::frmEditRegister, WindowPlace::Owned);
+    HintTabs* tabs = p.hintTabs();
+    QVERIFY(tabs && p.windows().isShown(WindowId::frmHint));
+    FrmRegister* r = p.reg();
+
+    dialog.expect();
+    dblClick(r->lblBinL(5)); // INT1R: the first caption that holds the name
+    QCOMPARE(tabs->currentIndex(), 3);
+    dblClick(r->lblValH(2)); // SSR is refused before any hint
+    QCOMPARE(tabs->currentIndex(), 3);
+
+    p.windows().hide(WindowId::frmHint);
+    dialog.expect();
+    dblClick(r->lblValL(8)); // BCR, while the hint window is hidden
+    QCOMPARE(tabs->currentIndex(), 3);
+    QCOMPARE(dialog.opened, 2);
 }
 
 void FrmRegisterTest::reopenedWindowMarksOnlyWhatChanged() {

@@ -6,6 +6,9 @@
 #include "board/ui/register_board_windows.h"
 #include "core/twips.h"
 #include "core/ui/frm_message.h"
+#include "guide/ui/frm_hint.h"
+#include "guide/ui/hint_tabs.h"
+#include "guide/ui/register_guide_windows.h"
 #include "memwin/ui/dump_window_table.h"
 #include "memwin/ui/frm_dump.h"
 #include "memwin/ui/frm_dump_sel.h"
@@ -15,17 +18,31 @@
 #include "support/user_input.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <string>
+#include <vector>
 
 namespace sertavo::test {
 
+// The register hint window's list: "picture TAB caption" lines, one tab each.
+using HintCaptions = std::vector<std::string>;
+
 class MemwinProgram : public Shell {
 public:
-    explicit MemwinProgram(const std::string& ini = iniWith())
+    // With hint captions the hint window is there too, its tabs from them.
+    explicit MemwinProgram(const std::string& ini = iniWith(), const HintCaptions& hints = {})
         : Shell(ini, {registerCoreWindows, registerBoardWindows, registerMemwinWindows}) {
+        if (!hints.empty()) {
+            std::string list;
+            for (const std::string& caption : hints)
+                list += "hint.bmp\t" + caption + "\r\n";
+            QVERIFY(QDir(folder()).mkpath(QStringLiteral("HintData")));
+            write(QStringLiteral("HintData/RegsterHint.TXT"), QByteArray::fromStdString(list));
+            registerGuideWindows(*app);
+        }
         boot();
         mainWindow()->lblRunMode_Click(kStop);
     }
@@ -35,6 +52,10 @@ public:
     FrmDump* dump(int area) { return windows().existingAs<FrmDump>(dumpWindowId(area)); }
     FrmRegister* reg() { return windows().existingAs<FrmRegister>(WindowId::frmRegister); }
     FrmDumpSel* selector() { return windows().as<FrmDumpSel>(WindowId::frmDumpSel); }
+    HintTabs* hintTabs() {
+        auto* hint = windows().existingAs<FrmHint>(WindowId::frmHint);
+        return hint ? hint->tabHint() : nullptr;
+    }
     QWidget* frame(WindowId id) { return windows().frame(id); }
 
     // One tick in STOP: the register and memory windows refreshed, no step.

@@ -1,20 +1,20 @@
 #include "memwin/ui/hint_tab.h"
 
 #include "core/ui/app.h"
+#include "guide/ui/hint_window_api.h"
 
 namespace sertavo {
 
-// The hint window's tab control belongs to the hint window; while no hint window is
-// registered there is no tab to select.
+// The hint window selects only while it is shown; one that does not exist has no tab.
 
 void selectHintTab(App& app, const QString& regName) {
-    if (!app.windows().isShown(WindowId::frmHint)) return;
-    (void)regName;
+    if (auto* hint = app.windows().existingAs<HintWindowApi>(WindowId::frmHint))
+        hint->selectHintTab(regName);
 }
 
 void selectHintTabIndex(App& app, int index) {
-    if (!app.windows().isShown(WindowId::frmHint)) return;
-    (void)index;
+    if (auto* hint = app.windows().existingAs<HintWindowApi>(WindowId::frmHint))
+        hint->selectHintTabIndex(index);
 }
 
 } // namespace sertavo
