@@ -1,5 +1,7 @@
 # The memory and register windows and their parts.
 target_sources(sertavo_ui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/dialog_look.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/dialog_look.h
   ${CMAKE_CURRENT_LIST_DIR}/dump_glyphs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dump_glyphs.h
   ${CMAKE_CURRENT_LIST_DIR}/dump_picture.cpp
@@ -11,6 +13,12 @@ target_sources(sertavo_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/frm_dump.h
   ${CMAKE_CURRENT_LIST_DIR}/frm_dump_sel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/frm_dump_sel.h
+  ${CMAKE_CURRENT_LIST_DIR}/frm_edit_memory.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/frm_edit_memory.h
+  ${CMAKE_CURRENT_LIST_DIR}/frm_edit_register.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/frm_edit_register.h
+  ${CMAKE_CURRENT_LIST_DIR}/frm_memory_read.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/frm_memory_read.h
   ${CMAKE_CURRENT_LIST_DIR}/frm_register.cpp
   ${CMAKE_CURRENT_LIST_DIR}/frm_register.h
   ${CMAKE_CURRENT_LIST_DIR}/hex_entry_box.cpp
@@ -21,6 +29,8 @@ target_sources(sertavo_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/keep_on_top.h
   ${CMAKE_CURRENT_LIST_DIR}/register_memwin_windows.cpp
   ${CMAKE_CURRENT_LIST_DIR}/register_memwin_windows.h
+  ${CMAKE_CURRENT_LIST_DIR}/write_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/write_dialog.h
   ${CMAKE_CURRENT_LIST_DIR}/write_dialog_requests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/write_dialog_requests.h
 )
