@@ -1,5 +1,6 @@
-// The Memory Write dialog: its look, a write and a cancel with the cells it marks, the
-// status byte a running scan keeps, and the write buffer of an 8-bit bus.
+// The Memory Write dialog opened by double-clicks on the memory window: its look, a write
+// and a cancel with the cells it marks, the status byte a running scan keeps, and the
+// write buffer of an 8-bit bus.
 
 #include "dialogs_fixture.h"
 #include "memwin/memory_write.h"
@@ -9,14 +10,6 @@
 
 using namespace sertavo;
 using namespace sertavo::test;
-
-namespace {
-
-QString text(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-} // namespace
 
 class FrmEditMemoryTest : public QObject {
     Q_OBJECT
@@ -31,7 +24,7 @@ private slots:
 
 void FrmEditMemoryTest::look() {
     DialogProgram p;
-    auto* d = p.app->windows().as<FrmEditMemory>(WindowId::frmEditMemory);
+    auto* d = p.windows().as<FrmEditMemory>(WindowId::frmEditMemory);
     QCOMPARE(d->windowTitle(), QStringLiteral("Memory Write"));
     QCOMPARE(d->size(), QSize(200, 141)); // 3000 x 2115 twips
     QVERIFY(!(d->windowFlags() & Qt::WindowCloseButtonHint));
@@ -68,9 +61,9 @@ void FrmEditMemoryTest::look() {
         if (auto* e = qobject_cast<QLineEdit*>(c.w)) caption = e->text();
         QCOMPARE(caption, QString::fromUtf8(c.caption));
     }
-    QCOMPARE(d->Label1()->palette().color(QPalette::Window), QColor(255, 255, 192));
+    for (QLabel* l : {d->Label1(), d->lblAdr()})
+        QCOMPARE(l->palette().color(QPalette::Window), QColor(255, 255, 192));
     QVERIFY(d->cmdAction(0)->isDefault());
-    QVERIFY(d->opnAccess(0)->isChecked());
 }
 
 void FrmEditMemoryTest::writeAndCancel_data() {
@@ -83,30 +76,36 @@ void FrmEditMemoryTest::writeAndCancel_data() {
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("bitRange");
     QTest::addColumn<bool>("sixteenOffered");
-    QTest::addColumn<QString>("marked");    // while up: the word's two cells, R red, B black
-    QTest::addColumn<QString>("afterward"); // bytes 00EH and 00FH
-    // Cell 0 shows 00FH, cell 1 00EH on a little-endian bus; both show the word 00EH.
+    QTest::addColumn<QString>("marked");  // while up: the word's two cells, R red, B black
+    QTest::addColumn<QString>("bytes");   // 00EH and 00FH afterwards
+    QTest::addColumn<QString>("changed"); // the two cells marked again by the refresh
+    // On a little-endian bus cell 0 shows 00FH and cell 1 00EH, the word 00EH.
     QTest::newRow("16 bit, either cell") << 0 << -1 << 0 << "1234" << false << "00E"
                                          << "ABCD"
                                          << "bit 15----0" << true << "RR"
-                                         << "3412";
+                                         << "3412"
+                                         << "RR";
     QTest::newRow("8 bit on a 16-bit bus") << 0 << 1 << 1 << "5a" << false << "00E"
                                            << "CD"
                                            << "bit 7--0" << true << "BR"
-                                           << "5AAB";
+                                           << "5AAB"
+                                           << "BR";
     QTest::newRow("8-bit bus") << 1 << -1 << 0 << "77" << false << "00F"
                                << "AB"
                                << "bit 7--0" << false << "RB"
-                               << "CD77";
+                               << "CD77"
+                               << "RB";
     // Big endian: cell 14 shows bus address 00EH, the byte at 00FH.
     QTest::newRow("8-bit bus, big endian") << 3 << -1 << 14 << "77" << false << "00E"
                                            << "AB"
                                            << "bit 7--0" << false << "RB"
-                                           << "CD77";
+                                           << "CD77"
+                                           << "RB";
     QTest::newRow("cancel") << 0 << -1 << 1 << "9999" << true << "00E"
                             << "ABCD"
                             << "bit 15----0" << true << "RR"
-                            << "CDAB";
+                            << "CDAB"
+                            << "BB";
 }
 
 void FrmEditMemoryTest::writeAndCancel() {
@@ -115,77 +114,68 @@ void FrmEditMemoryTest::writeAndCancel() {
     QFETCH(int, cell);
     QFETCH(QString, typed);
     QFETCH(bool, cancel);
-    DialogProgram p(dialogIni({{"CPUTYPE", std::to_string(cpuType)}}));
+    DialogProgram p({{"CPUTYPE", std::to_string(cpuType)}});
     p.mem(0x00E) = 0xCD;
     p.mem(0x00F) = 0xAB;
+    p.settle();
 
-    const SeenInDialog seen = p.writeMemory(QStringLiteral("00x"), cell, typed, cancel, access);
+    const SeenInDialog seen = p.writeMemory(0, cell, typed, cancel, access);
     QTEST(seen.address, "address");
     QTEST(seen.data, "shown");
     QTEST(seen.bitRange, "bitRange");
     QTEST(seen.sixteenOffered, "sixteenOffered");
-    QString marked;
-    const int k0 = cell & ~1;
-    for (int k : {k0, k0 + 1})
-        marked += seen.marks.at(k) ? u'R' : u'B';
-    QTEST(marked, "marked");
+    QTEST(seen.marks, "marked");
 
-    QTEST(QStringLiteral("%1%2")
-              .arg(p.mem(0x00E), 2, 16, QChar('0'))
-              .arg(p.mem(0x00F), 2, 16, QChar('0'))
-              .toUpper(),
-          "afterward");
-    QCOMPARE(p.cells(), (std::map<int, bool>{{k0, false}, {k0 + 1, false}}));
-    auto* d = p.app->windows().existing(WindowId::frmEditMemory);
-    QVERIFY(d->isHidden()); // hidden, kept for the next double-click
+    const QString bytes = QString::asprintf("%02X%02X", p.mem(0x00E), p.mem(0x00F));
+    QTEST(bytes, "bytes");
+    QTEST(p.cellMarks(0, cell & ~1), "changed");
+    QVERIFY(p.windows().existing(WindowId::frmEditMemory)->isHidden()); // kept for the next
     QCOMPARE(p.message(), QString());
 }
 
 void FrmEditMemoryTest::scanKeepsTheStatusByte_data() {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("status");
     QTest::addColumn<QString>("message");
-    QTest::newRow("changed status byte") << "1203" << 0x00 << text(kMsgControlHighKept);
-    QTest::newRow("status byte as it is") << "0003" << 0x00 << QString();
+    QTest::newRow("changed status byte") << "1203" << fromView(kMsgControlHighKept);
+    QTest::newRow("status byte as it is") << "0003" << QString();
 }
 
 void FrmEditMemoryTest::scanKeepsTheStatusByte() {
     QFETCH(QString, typed);
     DialogProgram p;
     p.steps(1);
-    QVERIFY(p.sim().parts.picScanLed.isOn());
+    QVERIFY(p.app->sim.parts.picScanLed.isOn());
     p.mem(0x003) = 0x00;
 
-    // Cell 13 shows 002H, the low byte of SA 1's control word, on a little-endian bus.
-    p.writeMemory(QStringLiteral("00x"), 13, typed);
+    // Cell 13 shows 002H, the low byte of SA 1's control word, on "16bit-Bus Little".
+    p.writeMemory(0, 13, typed);
     QCOMPARE(p.mem(0x002), 0x03);
-    QTEST(int(p.mem(0x003)), "status");
+    QCOMPARE(p.mem(0x003), 0x00);
     QTEST(p.message(), "message");
     if (!p.message().isEmpty()) {
-        // At the dialog's place.
-        auto* d = p.app->windows().existing(WindowId::frmEditMemory);
-        auto* m = p.app->messageWindow();
-        QCOMPARE(m->windowHandle()->transientParent(), d->windowHandle());
+        // At the dialog's place, after it has closed.
+        QWidget* d = p.windows().existing(WindowId::frmEditMemory);
+        QVERIFY(d->isHidden());
+        QCOMPARE(p.app->messageWindow()->windowHandle()->transientParent(), d->windowHandle());
     }
 }
 
 void FrmEditMemoryTest::writeBufferLandsBothHalves() {
-    DialogProgram p(dialogIni({{"CPUTYPE", "1"}}));
+    DialogProgram p({{"CPUTYPE", std::to_string(kLittle8)}});
     p.mem(0x585) = 0x10; // write hazard protection on
-    p.mem(0x100) = 0x00;
-    p.mem(0x101) = 0x00;
     // Row 10x: cell 270 shows 101H, cell 271 100H.
-    p.writeMemory(QStringLiteral("00x"), 270, QStringLiteral("34"));
+    p.writeMemory(0, 270, QStringLiteral("34"));
     QCOMPARE(p.mem(0x101), 0x00);
     QCOMPARE(p.mem(0x585), 0x11);
-    QCOMPARE(p.message(), text(kMsgWriteBuffered));
+    QCOMPARE(p.message(), fromView(kMsgWriteBuffered));
 
-    const SeenInDialog seen = p.writeMemory(QStringLiteral("00x"), 271, QStringLiteral("12"));
+    const SeenInDialog seen = p.writeMemory(0, 271, QStringLiteral("12"));
     QCOMPARE(seen.data, QStringLiteral("00")); // memory, not the buffer
     QCOMPARE(p.mem(0x100), 0x12);
     QCOMPARE(p.mem(0x101), 0x34);
     QCOMPARE(p.mem(0x585), 0x10);
     QCOMPARE(p.message(), QString());
+    QCOMPARE(p.cellMarks(0, 270), QStringLiteral("RR")); // both halves drawn changed
 }
 
 QTEST_MAIN(FrmEditMemoryTest)

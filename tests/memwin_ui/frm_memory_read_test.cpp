@@ -8,14 +8,6 @@
 using namespace sertavo;
 using namespace sertavo::test;
 
-namespace {
-
-QString text(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-} // namespace
-
 class FrmMemoryReadTest : public QObject {
     Q_OBJECT
 private slots:
@@ -38,7 +30,7 @@ private:
 };
 
 void FrmMemoryReadTest::init() {
-    p_ = std::make_unique<DialogProgram>(dialogIni({{"CPUTYPE", "1"}}));
+    p_ = std::make_unique<DialogProgram>(SettingValues{{"CPUTYPE", std::to_string(kLittle8)}});
     w_ = open();
 }
 
@@ -47,8 +39,9 @@ void FrmMemoryReadTest::cleanup() {
 }
 
 FrmMemoryRead* FrmMemoryReadTest::open() {
-    p_->app->windows().show(WindowId::frmMemoryRead);
-    return p_->app->windows().existingAs<FrmMemoryRead>(WindowId::frmMemoryRead);
+    // The selector's "Memory Read" button.
+    click(p_->selector()->cmdAREA(3));
+    return p_->windows().existingAs<FrmMemoryRead>(WindowId::frmMemoryRead);
 }
 
 void FrmMemoryReadTest::read(const QString& address) {
@@ -61,6 +54,7 @@ void FrmMemoryReadTest::look() {
     QCOMPARE(w_->size(), QSize(327, 95)); // 4905 x 1425 twips
     QVERIFY(w_->windowFlags() & Qt::WindowCloseButtonHint);
     QVERIFY(!(w_->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(w_->isVisible());
     QCOMPARE(w_->parentWidget(), p_->mainWindow());
     QVERIFY(!w_->isModal());
 
@@ -153,7 +147,7 @@ void FrmMemoryReadTest::guideTellsWhereTheByteCameFrom() {
         read(QString::fromLatin1(s.typed));
         QCOMPARE(w_->lblAdr()->text(), QString::fromLatin1(s.address));
         QCOMPARE(w_->lblData()->text(), QString::fromLatin1(s.data));
-        QCOMPARE(w_->lblGuide()->text(), text(s.guide));
+        QCOMPARE(w_->lblGuide()->text(), fromView(s.guide));
         QCOMPARE(int(p_->mem(0x584)), s.hpr);
         QCOMPARE(w_->txtAddress()->text(), QStringLiteral("???"));
     }
@@ -184,7 +178,7 @@ void FrmMemoryReadTest::closeHidesCloseBoxDestroys() {
     w_ = open();
     read(QStringLiteral("100"));
     QCOMPARE(w_->lblData()->text(), QStringLiteral("00"));
-    QCOMPARE(w_->lblGuide()->text(), text(kGuideFromBuffer));
+    QCOMPARE(w_->lblGuide()->text(), fromView(kGuideFromBuffer));
     QCOMPARE(int(p_->mem(0x584)), 0x10);
 }
 

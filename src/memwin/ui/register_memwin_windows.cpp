@@ -6,6 +6,9 @@
 #include "memwin/ui/dump_windows.h"
 #include "memwin/ui/frm_dump.h"
 #include "memwin/ui/frm_dump_sel.h"
+#include "memwin/ui/frm_edit_memory.h"
+#include "memwin/ui/frm_edit_register.h"
+#include "memwin/ui/frm_memory_read.h"
 #include "memwin/ui/frm_register.h"
 
 #include <memory>
@@ -22,6 +25,11 @@ void registerMemwinWindows(App& app) {
               [glyphs, area](App& a) { return new FrmDump(a, area, glyphs); });
     w.add(WindowId::frmDumpSel, WindowPlace::MdiChild, [](App& a) { return new FrmDumpSel(a); });
     w.add(WindowId::frmRegister, WindowPlace::Owned, [](App& a) { return new FrmRegister(a); });
+    w.add(WindowId::frmEditMemory, WindowPlace::Unowned,
+          [](App& a) { return new FrmEditMemory(a); });
+    w.add(WindowId::frmEditRegister, WindowPlace::Owned,
+          [](App& a) { return new FrmEditRegister(a); });
+    w.add(WindowId::frmMemoryRead, WindowPlace::Owned, [](App& a) { return new FrmMemoryRead(a); });
 
     WindowHooks& h = app.hooks();
     h.refreshAllDumps = [&app] { refreshAllDumps(app); };

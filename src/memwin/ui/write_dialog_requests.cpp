@@ -2,23 +2,37 @@
 
 #include "core/twips.h"
 #include "core/ui/app.h"
+#include "memwin/ui/frm_dump.h"
+#include "memwin/ui/frm_edit_memory.h"
+#include "memwin/ui/frm_edit_register.h"
+#include "memwin/ui/frm_register.h"
 
 #include <QApplication>
 #include <QStyle>
 
 namespace sertavo {
 
-// Until the dialogs are registered their slots stay empty: the windows still place the
-// slot and ask for the modal show, which then opens nothing.
-
 void prepareMemoryWriteDialog(App& app, const MemoryWriteRequest& request) {
-    (void)app;
-    (void)request;
+    auto* d = app.windows().as<FrmEditMemory>(WindowId::frmEditMemory);
+    if (!d) return;
+    QPointer<FrmDump> owner = request.pfOwnerForm;
+    d->openFor(
+        owner,
+        [owner](int k, bool red) {
+            if (owner) owner->setHexRed(k, red);
+        },
+        request.piClickIndex, request.psStartAddress, request.sixteenBitBus);
 }
 
 void prepareRegisterWriteDialog(App& app, const RegisterWriteRequest& request) {
-    (void)app;
-    (void)request;
+    auto* d = app.windows().as<FrmEditRegister>(WindowId::frmEditRegister);
+    if (!d) return;
+    d->openFor(
+        [&app](int row, int half, bool red) {
+            if (auto* r = app.windows().existingAs<FrmRegister>(WindowId::frmRegister))
+                r->setHalfRed(row, half, red);
+        },
+        request.psRegName, request.piAdress, request.piIndex, request.piHL, request.sixteenBitBus);
 }
 
 int captionHeightTwips() {
