@@ -166,7 +166,7 @@ void SerialGeneratorWindowTest::enterSetsThenStarts() {
 
 void SerialGeneratorWindowTest::escAndCloseBoxCancel() {
     BoardProgram p;
-    QString reopened, entry;
+    QString reopened, entry, retyped;
     bool keptDiagram = false;
 
     openGenerator(p, 3, [&](FrmEditSerial* g) {
@@ -178,18 +178,22 @@ void SerialGeneratorWindowTest::escAndCloseBoxCancel() {
     QVERIFY(!p.app->sim.st.serialReady[3]);
     QVERIFY(!seLit(p, 3));
 
-    // Hidden, the window keeps its entry and its diagram; "Set" is the default again.
-    // The close box during the scroll cancels too and destroys the window.
+    // Hidden, the window keeps its entry and its diagram; "Set" is the default again,
+    // and typing starts over the first digit. The close box during the scroll cancels
+    // too and destroys the window.
     openGenerator(p, 3, [&](FrmEditSerial* g) {
         reopened = buttons(g);
         entry = g->txtWriteData()->text();
         keptDiagram = !g->diagram().isNull();
+        QTest::keyClicks(g->txtWriteData(), QStringLiteral("ab"));
+        retyped = g->txtWriteData()->text();
         QTest::mouseClick(g->cmdAction(SerialGenerator::kSet), Qt::LeftButton);
         QTest::mouseClick(g->cmdAction(SerialGenerator::kStart), Qt::LeftButton);
         QObject::connect(&g->timEnter(), &QTimer::timeout, g, [g] { g->close(); });
     });
     QCOMPARE(reopened, QStringLiteral("SCe:S"));
     QCOMPARE(entry, QStringLiteral("3c00"));
+    QCOMPARE(retyped, QStringLiteral("ab00"));
     QVERIFY(keptDiagram);
     QVERIFY(!p.app->sim.st.serialReady[3]);
     QVERIFY(!seLit(p, 3));

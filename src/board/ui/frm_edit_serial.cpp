@@ -147,7 +147,10 @@ void FrmEditSerial::showEvent(QShowEvent* e) {
 
 void FrmEditSerial::Form_Activate() {
     gen_.Form_Activate();
+    // The box receives the focus afresh at each opening, so the first digit is selected
+    // even when it kept the focus while the window was hidden.
     txtWriteData_->setFocus(Qt::OtherFocusReason);
+    txtWriteData_->setSelection(0, 1);
     showState();
 }
 
