@@ -80,14 +80,15 @@ void drawTQ210Right(Sheet& s, Chip& chip, const QString& clrNote) {
              Qt::AlignLeft | Qt::AlignVCenter, 9);
     s.japanese(QPointF(clr.left() - 4, clrY + 14), clrNote, Qt::AlignRight | Qt::AlignVCenter, 9);
 
-    // Six counter inputs, one push button each.
+    // Six counter inputs, one push button each, in the board's order: input k counts
+    // Ck+1, and input 0 stands at the right.
     const qreal cntY = 244, railY = 262;
     s.bus({chip.pin(Side::Right, cntY, QStringLiteral("C1-6")), QPointF(446, cntY),
            QPointF(446, railY)},
           6);
     s.wire({QPointF(446, railY), QPointF(577, railY)});
     for (int k = 0; k < 6; ++k) {
-        const qreal bx = 456 + 22 * k;
+        const qreal bx = 456 + 22 * (5 - k);
         const QRectF b = placePushButton(s, QPointF(bx, 270), false, 0.75);
         s.wire({QPointF(b.center().x(), railY), QPointF(b.center().x(), b.top())});
         s.junction(QPointF(b.center().x(), railY));
