@@ -10,6 +10,12 @@
 # are not listed here.
 set(SERTAVO_GUIDE_TEXTS
   HintData/RegsterHint.TXT
+  NaviData/NaviIndex.txt
+  NaviData/NAVI01.TXT
+  NaviData/NAVI02.TXT
+  NaviData/NAVI03.TXT
+  NaviData/NAVI04.TXT
+  NaviData/NAVI05.TXT
 )
 
 get_target_property(_program_dir sertavo RUNTIME_OUTPUT_DIRECTORY)
