@@ -1,0 +1,123 @@
+// The third tour, followed in the whole program: DO words written in the control+DI+DO
+// memory window light the output LEDs of Board-1, the cascade board Board-2 and
+// Board-5 at the next frames; Board-1's CLR button held keeps them dark, and its
+// release lets the next frame light them again.
+
+#include "tour_scenario.h"
+
+using namespace sertavo;
+using namespace sertavo::test;
+
+namespace {
+
+constexpr int kControlDIDO = 0;
+constexpr int kDORow = 8; // "08x"
+
+} // namespace
+
+class TourDOWordTest : public QObject {
+    Q_OBJECT
+private slots:
+    void followTheTour();
+};
+
+void TourDOWordTest::followTheTour() {
+    TourScenario p;
+    p.startTour("NAVI03.TXT");
+    const int sa1 = TourScenario::wordCell(kDORow, 2);
+    const int sa2 = TourScenario::wordCell(kDORow, 3);
+    const int sa5 = TourScenario::wordCell(kDORow, 6);
+    QWidget* clr = nullptr;
+
+    p.follow({
+        {1,
+         {"DO ワード", "Memory dump - Control + DI + DO", "「DO」の段"},
+         {},
+         [&] {
+             QVERIFY(p.windows().isShown(WindowId::frmDumpCDIO));
+             QCOMPARE(p.dump(kControlDIDO)->windowTitle(),
+                      QStringLiteral("Memory dump - Control + DI + DO"));
+         }},
+        {2,
+         {"080H＋2n", "1 行に 8 ワード", "16bit-Bus Little", "右端が一番小さい番地"},
+         [&] { p.pointAt(kControlDIDO, 16 * kDORow + 15); },
+         [&] {
+             QCOMPARE(p.dump(kControlDIDO)->lblCPUType()->text(),
+                      QStringLiteral("16bit-Bus Little"));
+             QVERIFY(p.dump(kControlDIDO)->lblPointAddress()->text().contains("080H"));
+         }},
+        {3,
+         {"08x の行の右から 2 番目のワード", "Pointing SA = 01H"},
+         [&] { p.pointAt(kControlDIDO, sa1 + 1); },
+         [&] {
+             QVERIFY(p.dump(kControlDIDO)->lblPointSA()->text().contains("Pointing SA = 01H"));
+             QVERIFY(p.dump(kControlDIDO)->lblPointAddress()->text().contains("082H"));
+         }},
+        {4,
+         {"そのワードをダブルクリック", "「Memory Write」が開き", "00FF と打って Write",
+          "書き換わったバイトは数秒赤く"},
+         [&] {
+             const SeenDialog seen = p.writeMemory(kControlDIDO, sa1, "00FF");
+             QCOMPARE(seen.title, QStringLiteral("Memory Write"));
+             QCOMPARE(seen.address, QStringLiteral("082"));
+         },
+         [&] {
+             QCOMPARE(p.st().chipMem[0x082], uint8_t(0xFF));
+             QCOMPARE(p.st().chipMem[0x083], uint8_t(0x00));
+             QCOMPARE(p.memWord(kControlDIDO, sa1), QStringLiteral("00FF"));
+             QCOMPARE(p.dump(kControlDIDO)->cellColour(sa1 + 1), QColor(255, 0, 0));
+         }},
+        {5,
+         {"Board-1 の「PIO-Pin Signal」の下の列", "LED の 0～7 が緑に点き"},
+         [&] { p.ticks(1); },
+         [&] { QCOMPARE(p.pins(PartKind::picPO, 0), QStringLiteral("0000000011111111")); }},
+        {6,
+         {"08x の行の右から 3 番目（SA 2）", "F00F", "Board-2 の LED の 15～12 と 3～0 が点き"},
+         [&] {
+             p.writeMemory(kControlDIDO, sa2, "F00F");
+             p.ticks(1);
+         },
+         [&] { QCOMPARE(p.pins(PartKind::picPO, 16), QStringLiteral("1111000000001111")); }},
+        {7,
+         {"右から 6 番目（SA 5）", "5555", "Board-5 の LED が 1 つおきに点き", "16 本とも出力"},
+         [&] {
+             p.writeMemory(kControlDIDO, sa5, "5555");
+             p.ticks(1);
+         },
+         [&] { QCOMPARE(p.pins(PartKind::picPI, 64), QStringLiteral("0101010101010101")); }},
+        {8,
+         {"Board-1 の CLR ボタンをダブルクリック", "押したまま", "Board-1 の LED がすべて消え"},
+         [&] {
+             // The second press of the double-click is held.
+             clr = p.part(PartKind::picCLR, 0);
+             const QPoint at = clr->rect().center();
+             QTest::mousePress(clr, Qt::LeftButton, {}, at);
+             QTest::mouseRelease(clr, Qt::LeftButton, {}, at);
+             QTest::mouseDClick(clr, Qt::LeftButton, {}, at);
+         },
+         [&] {
+             QCOMPARE(p.pins(PartKind::picPO, 0), QStringLiteral("0000000000000000"));
+             p.ticks(2);
+             QCOMPARE(p.pins(PartKind::picPO, 0), QStringLiteral("0000000000000000"));
+             QCOMPARE(p.pins(PartKind::picPO, 16), QStringLiteral("1111000000001111"));
+         }},
+        {9,
+         {"マウスのボタンを離して", "次のフレームで LED の 0～7 がまた点き"},
+         [&] {
+             QTest::mouseRelease(clr, Qt::LeftButton, {}, clr->rect().center());
+             QVERIFY(!p.st().clrHold[1]);
+             p.ticks(1);
+         },
+         [&] { QCOMPARE(p.pins(PartKind::picPO, 0), QStringLiteral("0000000011111111")); }},
+        {10,
+         {"SA 1 の DO ワードに 0000 を書いて", "Board-1 の LED が消え"},
+         [&] {
+             p.writeMemory(kControlDIDO, sa1, "0000");
+             p.ticks(1);
+         },
+         [&] { QCOMPARE(p.pins(PartKind::picPO, 0), QStringLiteral("0000000000000000")); }},
+    });
+}
+
+QTEST_MAIN(TourDOWordTest)
+#include "tour03_do_word_test.moc"

@@ -1,0 +1,140 @@
+// The fourth tour, followed in the whole program: Board-1's input switches read into
+// the DI word of SA 1, the DRC mask that watches bit 0, INT0R's request bit 0 with the
+// interrupt lamp, cleared by writing 1, and request bit 2, which halts the scan until
+// it is cleared.
+
+#include "tour_scenario.h"
+
+using namespace sertavo;
+using namespace sertavo::test;
+
+namespace {
+
+constexpr int kControlDIDO = 0;
+constexpr int kDRC = 2;
+constexpr int kINT0R = 4;                         // register window row
+const int kDISA1 = TourScenario::wordCell(16, 2); // "10x", SA 1
+
+} // namespace
+
+class TourDIChangeTest : public QObject {
+    Q_OBJECT
+private slots:
+    void followTheTour();
+};
+
+void TourDIChangeTest::followTheTour() {
+    TourScenario p;
+    p.startTour("NAVI04.TXT");
+    auto di = [&] { return p.memWord(kControlDIDO, kDISA1); };
+    auto flip = [&](int pin) {
+        click(p.part(PartKind::picPI, pin));
+        p.ticks(1);
+    };
+    int ssr = 0;
+
+    p.follow({
+        {1, {"DIP スイッチ", "DI（入力）", "割り込み"}, {}, {}},
+        {2,
+         {"Board-1 の「PIO-Pin Signal」の上の列、0 番のスイッチ",
+          "10x の行の右から 2 番目が 0001 に"},
+         [&] { flip(0); },
+         [&] {
+             QVERIFY(p.shows(PartKind::picPI, 0, {Ils::DIP1, 2}));
+             QCOMPARE(di(), QStringLiteral("0001"));
+         }},
+        {3,
+         {"100H＋2n", "コントロールワードが 0000（コマンド 0）"},
+         {},
+         [&] {
+             QCOMPARE(p.memWord(kControlDIDO, TourScenario::wordCell(0, 2)),
+                      QStringLiteral("0000"));
+         }},
+        {4,
+         {"8 番のスイッチ", "DI ワードが 0101 に", "ビット 15～0"},
+         [&] { flip(8); },
+         [&] { QCOMPARE(di(), QStringLiteral("0101")); }},
+        {5,
+         {"Memory Window", "DRC", "「Memory dump - DRC」が開き"},
+         [&] {
+             click(p.mainWindow()->lblMemoryWindow());
+             QCOMPARE(p.selector()->cmdAREA(2)->text(), QStringLiteral("DRC"));
+             click(p.selector()->cmdAREA(2));
+         },
+         [&] {
+             QVERIFY(p.windows().isShown(WindowId::frmDumpDRC));
+             QCOMPARE(p.dump(kDRC)->windowTitle(), QStringLiteral("Memory dump - DRC"));
+         }},
+        {6,
+         {"50x の行の右から 2 番目（SA 1）", "0001", "SA 1 の DI のビット 0"},
+         [&] {
+             const SeenDialog seen = p.writeMemory(kDRC, TourScenario::wordCell(0, 2), "0001");
+             QCOMPARE(seen.address, QStringLiteral("502"));
+         },
+         [&] { QCOMPARE(p.st().chipMem[0x502], uint8_t(0x01)); }},
+        {7,
+         {"INT0R の値をダブルクリック", "0100", "ヒントも INT0R に替わり"},
+         [&] { p.writeRegister(kINT0R, 0, "0100"); },
+         [&] {
+             QCOMPARE(p.regValue(kINT0R), QStringLiteral("0100"));
+             QCOMPARE(p.hintTabs()->caption(p.hintTabs()->currentIndex()), QStringLiteral("INT0R"));
+         }},
+        {8,
+         {"0 番のスイッチ", "TQ230 の上に INT0 の矢印が出て、INT0R が 0101 に"},
+         [&] { flip(0); },
+         [&] {
+             QVERIFY(p.lampShows(2)); // the arrow INT0
+             QCOMPARE(p.regValue(kINT0R), QStringLiteral("0101"));
+         }},
+        {9,
+         {"INT0R の値をダブルクリック", "0101 のまま Write", "INT0 の矢印が消え、INT0R が 0100 に",
+          "1 を書くと消えます"},
+         [&] {
+             const SeenDialog seen = p.writeRegister(kINT0R, 1, "");
+             QCOMPARE(seen.data, QStringLiteral("0101"));
+         },
+         [&] {
+             QCOMPARE(p.regValue(kINT0R), QStringLiteral("0100"));
+             QVERIFY(p.lampHidden());
+         }},
+        {10,
+         {"8 番のスイッチ", "DI ワードは変わっても、矢印は出ません", "ビット 8 を見張っていない"},
+         [&] { flip(8); },
+         [&] {
+             QCOMPARE(di(), QStringLiteral("0000"));
+             p.ticks(2);
+             QCOMPARE(p.regValue(kINT0R), QStringLiteral("0100"));
+             QVERIFY(p.lampHidden());
+         }},
+        {11,
+         {"INT0R に 0400 を書いて", "要求ビット 2", "スキャンを止めます"},
+         [&] { p.writeRegister(kINT0R, 0, "0400"); },
+         [&] { QCOMPARE(p.regValue(kINT0R), QStringLiteral("0400")); }},
+        {12,
+         {"0 番のスイッチ", "SSR の下位バイトが止まり", "INT0 の矢印が出て、INT0R が 0404 に",
+          "SCAN の LED は点いたまま"},
+         [&] { flip(0); },
+         [&] {
+             QCOMPARE(p.regValue(kINT0R), QStringLiteral("0404"));
+             QVERIFY(p.lampShows(2));
+             ssr = p.ssrLow();
+             p.ticks(3);
+             QCOMPARE(p.ssrLow(), ssr);
+             QVERIFY(p.scanLedLit());
+         }},
+        {13,
+         {"INT0R に 0404 を書いて", "矢印が消え、SSR がまた回り出し"},
+         [&] {
+             p.writeRegister(kINT0R, 0, "0404");
+             p.ticks(1);
+         },
+         [&] {
+             QCOMPARE(p.regValue(kINT0R), QStringLiteral("0400"));
+             QVERIFY(p.lampHidden());
+             QVERIFY(p.ssrLow() != ssr);
+         }},
+    });
+}
+
+QTEST_MAIN(TourDIChangeTest)
+#include "tour04_di_change_test.moc"

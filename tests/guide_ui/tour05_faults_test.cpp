@@ -1,0 +1,209 @@
+// The fifth tour, followed in the whole program: a pulled cable, a duplicate station
+// address, a clock that differs from the center's and the noise button, each seen in
+// the failure counts of the control words, the C1 and C2 events (Chk1, Chk2, C1CR,
+// C2CR) and INT0R's request bit 5 with the interrupt lamp.
+
+#include "tour_scenario.h"
+
+using namespace sertavo;
+using namespace sertavo::test;
+
+namespace {
+
+constexpr int kControlDIDO = 0;
+constexpr int kINT0R = 4; // register window rows
+constexpr int kC1CR = 6;
+constexpr int kC2CR = 7;
+
+// The control word of SA n in the row "00x".
+int control(int sa) {
+    return TourScenario::wordCell(0, sa + 1);
+}
+
+} // namespace
+
+class TourFaultsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void followTheTour();
+};
+
+void TourFaultsTest::followTheTour() {
+    TourScenario p;
+    p.startTour("NAVI05.TXT");
+    auto word = [&](int sa) { return p.memWord(kControlDIDO, control(sa)); };
+    auto c1cr = [&] { return int(p.st().chipMem[0x58A]); };
+    auto c2cr = [&] { return int(p.st().chipMem[0x58C]); };
+    // The SA list of Board-5 or the clock list of Board-1, opened with a double-click
+    // on its part and an item chosen; the choice applies once the list has lost the
+    // focus, and then the setting holds value.
+    auto choose = [&](PartKind part, int partIndex, PartKind list, int listIndex, int item,
+                      const int16_t& setting, int value) {
+        // The learner's double-click lands in the main window, the active window then.
+        p.mainWindow()->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), p.mainWindow());
+        dblClick(p.part(part, partIndex));
+        QComboBox* combo = p.board()->list({list, uint8_t(listIndex)});
+        QVERIFY(combo->isVisible());
+        chooseItem(combo, item);
+        QTRY_COMPARE(setting, int16_t(value));
+    };
+    const Settings& settings = p.app->sim.settings;
+    int c1Before = 0;
+    int c2Before = 0;
+    QString warning;
+
+    p.follow({
+        {1, {"ケーブル抜け", "SA の重複", "クロックの違い", "ノイズ"}, {}, {}},
+        {2,
+         {"コントロールワードの上位バイト", "Memory dump - Control + DI + DO", "00x の行"},
+         [&] { p.ticks(1); },
+         [&] {
+             for (int sa = 1; sa <= 5; ++sa)
+                 QCOMPARE(word(sa), QStringLiteral("0000"));
+         }},
+        {3,
+         {"INT0R の値をダブルクリック", "2000", "C1 イベント（初めての失敗）"},
+         [&] { p.writeRegister(kINT0R, 0, "2000"); },
+         [&] { QCOMPARE(p.regValue(kINT0R), QStringLiteral("2000")); }},
+        {4,
+         {"Board-5 の左上のコネクタをダブルクリック", "Board-3 とつなぐケーブルが抜け"},
+         [&] { dblClick(p.part(PartKind::picBOARD2_RXD, 4)); },
+         [&] {
+             QVERIFY(!p.model(PartKind::picBOARD2_RXD, 3).isOn());
+             QVERIFY(p.shows(PartKind::picCableDn, 2, {Ils::Cable, 3}));
+         }},
+        {5,
+         {"Chk1 と Chk2 が 1.5 秒ほど赤く光り", "C1CR と C2CR が 0001 に"},
+         [&] { p.ticks(1); },
+         [&] {
+             QVERIFY(p.shows(PartKind::picChkLED, 0, kLedRed));
+             QVERIFY(p.shows(PartKind::picChkLED, 1, kLedRed));
+             QCOMPARE(p.regValue(kC1CR), QStringLiteral("0001"));
+             QCOMPARE(p.regValue(kC2CR), QStringLiteral("0001"));
+             p.ticks(72); // 1.5 seconds of RUN from the first failure...
+             QVERIFY(p.shows(PartKind::picChkLED, 0, kLedRed));
+             p.ticks(3); // ...and no more
+             QVERIFY(p.shows(PartKind::picChkLED, 0, kLedRedDark));
+             QVERIFY(p.shows(PartKind::picChkLED, 1, kLedRedDark));
+         }},
+        {6,
+         {"00x の行の左から 3 番目（SA 5）が 7C00 に", "失敗回数 7（ビット 6～4）",
+          "7 で止まります"},
+         {},
+         [&] {
+             QCOMPARE(control(5), TourScenario::wordCell(0, 6)); // the third from the left
+             QCOMPARE(word(5), QStringLiteral("7C00"));
+             QCOMPARE(word(3), QStringLiteral("0000"));
+         }},
+        {7,
+         {"TQ230 の上に INT0 の矢印が出て、INT0R が 2020 に", "要求ビット 5"},
+         {},
+         [&] {
+             QVERIFY(p.lampShows(2));
+             QCOMPARE(p.regValue(kINT0R), QStringLiteral("2020"));
+         }},
+        {8,
+         {"Board-5 の左上のコネクタをもう一度ダブルクリック", "SA 5 が 0000 に戻り"},
+         [&] {
+             dblClick(p.part(PartKind::picBOARD2_RXD, 4));
+             p.ticks(1);
+         },
+         [&] {
+             QCOMPARE(word(5), QStringLiteral("0000"));
+             QCOMPARE(c1cr(), 1);
+         }},
+        {9,
+         {"INT0R の値をダブルクリック", "2020 のまま Write", "矢印が消え", "C1CR と C2CR は"},
+         [&] {
+             const SeenDialog seen = p.writeRegister(kINT0R, 1, "");
+             QCOMPARE(seen.data, QStringLiteral("2020"));
+         },
+         [&] {
+             QVERIFY(p.lampHidden());
+             QCOMPARE(p.regValue(kINT0R), QStringLiteral("2000"));
+             QCOMPARE(p.regValue(kC1CR), QStringLiteral("0001"));
+             QCOMPARE(p.regValue(kC2CR), QStringLiteral("0001"));
+         }},
+        {10,
+         {"Board-5 の SA スイッチをダブルクリック", "0x03 を選んで",
+          "「ボード3と、ボード5のＳＡが重複しています｡…」", "OK"},
+         [&] {
+             // Frames run while the warning is up, so count from before the choice.
+             c1Before = c1cr();
+             c2Before = c2cr();
+             answerNextDialog(0, &warning);
+             choose(PartKind::picSA, 4, PartKind::cmbSA, 2, 2, settings.satSA[2], 3);
+         },
+         [&] {
+             QTRY_VERIFY(!warning.isEmpty());
+             QVERIFY(warning.contains(QStringLiteral("ボード3と、ボード5のＳＡが重複しています｡")));
+         }},
+        {11,
+         {"SA 3 と SA 5 が 7C00 になり", "C1CR と C2CR が 2 つ増え", "2 枚が同時に答えて"},
+         [&] { p.ticks(1); },
+         [&] {
+             QCOMPARE(word(3), QStringLiteral("7C00"));
+             QCOMPARE(word(5), QStringLiteral("7C00"));
+             QCOMPARE(word(4), QStringLiteral("0000"));
+             QCOMPARE(c1cr(), c1Before + 2);
+             QCOMPARE(c2cr(), c2Before + 2);
+         }},
+        {12,
+         {"SA スイッチを 0x05 に戻して", "SA 3 と SA 5 が 0000 に戻り"},
+         [&] {
+             choose(PartKind::picSA, 4, PartKind::cmbSA, 2, 4, settings.satSA[2], 5);
+             p.ticks(1);
+         },
+         [&] {
+             QCOMPARE(word(3), QStringLiteral("0000"));
+             QCOMPARE(word(5), QStringLiteral("0000"));
+         }},
+        {13,
+         {"Board-1 の発振器（48MHz）をダブルクリック", "24MHz を選んで", "SA 1 と SA 2 が 7C00 に",
+          "カスケードの Board-2"},
+         [&] {
+             QCOMPARE(p.model(PartKind::lblClock, 1).caption, std::string("48MHz"));
+             choose(PartKind::picClock, 1, PartKind::cmbClock, 1, 1, settings.boardClock[1], 1);
+             p.ticks(1);
+         },
+         [&] {
+             QCOMPARE(p.model(PartKind::lblClock, 1).caption, std::string("24MHz"));
+             QCOMPARE(word(1), QStringLiteral("7C00"));
+             QCOMPARE(word(2), QStringLiteral("7C00"));
+             QCOMPARE(word(3), QStringLiteral("0000"));
+         }},
+        {14,
+         {"発振器を 48MHz に戻して", "SA 1 と SA 2 が 0000 に戻り", "BCR", "48MHz"},
+         [&] {
+             choose(PartKind::picClock, 1, PartKind::cmbClock, 1, 0, settings.boardClock[1], 0);
+             p.ticks(1);
+         },
+         [&] {
+             QCOMPARE(word(1), QStringLiteral("0000"));
+             QCOMPARE(word(2), QStringLiteral("0000"));
+             QCOMPARE(p.regValue(8), QStringLiteral("0013")); // bits 1-0 set: 48MHz
+             QCOMPARE(settings.boardClock[0], int16_t(0));
+         }},
+        {15,
+         {"NOISE の稲妻を数秒押したまま", "C1CR が少しずつ増え", "離すとノイズは止まります"},
+         [&] {
+             c1Before = c1cr();
+             QWidget* noise = p.part(PartKind::picNoise);
+             QTest::mousePress(noise, Qt::LeftButton, {}, noise->rect().center());
+             p.ticks(150); // three seconds of RUN
+             QVERIFY(c1cr() > c1Before);
+             QTest::mouseRelease(noise, Qt::LeftButton, {}, noise->rect().center());
+         },
+         [&] {
+             QVERIFY(!p.st().noiseOn);
+             p.ticks(1);
+             const int after = c1cr();
+             p.ticks(100);
+             QCOMPARE(c1cr(), after);
+         }},
+    });
+}
+
+QTEST_MAIN(TourFaultsTest)
+#include "tour05_faults_test.moc"

@@ -1,0 +1,266 @@
+#pragma once
+// A tour followed by a learner in the whole program: every subsystem's windows, the
+// tours and hints the build converts, start-up with the recommended settings, the tour
+// started from the tour list with "Navigation Start", then page after page what the
+// page asks for, done with the mouse and the keyboard on the real windows, and what
+// the page says the learner will see, checked.
+//
+// A tour's scenario is a table of steps, one or more per page, in page order. The
+// runner pages with "Next" to each step's page, checks that the page names what the
+// step does (so that an edit of the text without the scenario, or of the scenario
+// without the text, fails), runs the step and its check, and in the end demands that
+// the steps covered every page of the tour.
+
+#include "board/ui/frm_hard.h"
+#include "board/ui/register_board_windows.h"
+#include "core/board_parts.h"
+#include "core/ui/frm_message.h"
+#include "core/ui/register_core_windows.h"
+#include "guide/navi_index.h"
+#include "guide/ui/frm_hint.h"
+#include "guide/ui/frm_navi_list.h"
+#include "guide/ui/frm_navigation.h"
+#include "guide/ui/hint_tabs.h"
+#include "guide/ui/navi_row.h"
+#include "guide/ui/register_guide_windows.h"
+#include "memwin/ui/dump_window_table.h"
+#include "memwin/ui/frm_dump.h"
+#include "memwin/ui/frm_dump_sel.h"
+#include "memwin/ui/frm_edit_memory.h"
+#include "memwin/ui/frm_edit_register.h"
+#include "memwin/ui/frm_register.h"
+#include "memwin/ui/register_memwin_windows.h"
+#include "support/shell.h"
+#include "support/user_input.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <functional>
+#include <set>
+#include <vector>
+
+namespace sertavo::test {
+
+// One thing the learner does on a page and what the page says comes of it.
+struct TourStep {
+    int page = 0;
+    // Texts the page shows (its two lines together) that name what the step does.
+    QStringList says;
+    std::function<void()> act;   // may be empty: a page that only explains
+    std::function<void()> check; // may be empty
+};
+
+// What a write dialog showed while it was up.
+struct SeenDialog {
+    QString title;
+    QString address;
+    QString data;
+};
+
+class TourScenario : public Shell {
+public:
+    TourScenario()
+        : Shell(iniWith(), {registerCoreWindows, registerBoardWindows, registerMemwinWindows,
+                            registerGuideWindows}) {
+        // The tours and hints as the build converted them, beside the program.
+        for (const char* folder : {"NaviData", "HintData"}) {
+            const QString built = QCoreApplication::applicationDirPath() + '/' + folder;
+            QVERIFY2(QFile::exists(built), folder);
+            QVERIFY(QFile::link(built, this->folder() + '/' + folder));
+        }
+        boot();
+    }
+
+    // --- the tour
+
+    // Opens the tour list with a double-click on "Navigator", clicks the tour of
+    // stepFile and "Navigation Start".
+    void startTour(const QString& stepFile) {
+        const NaviData index = loadNaviIndex(folder().toStdString());
+        int row = -1;
+        for (size_t n = 1; n < index.naviIndex.size(); ++n)
+            if (index.naviIndex[n].naviFile == stepFile.toStdString()) row = int(n) - 1;
+        QVERIFY2(row >= 0, qPrintable(stepFile + " is not in the index"));
+        bool started = false;
+        onNextModal([&](QWidget* m) {
+            auto* list = qobject_cast<FrmNaviList*>(m);
+            QVERIFY(list);
+            QListWidget* titles = list->lstTitle();
+            QTest::mouseClick(titles->viewport(), Qt::LeftButton, {},
+                              titles->visualItemRect(titles->item(row)).center());
+            QCOMPARE(titles->currentRow(), row);
+            click(list->cmdStart());
+            started = true;
+        });
+        dblClick(mainWindow()->lblNagigator());
+        QVERIFY(started);
+        QVERIFY(tour() && windows().isShown(WindowId::frmNavigation));
+        QCOMPARE(page(), 1);
+    }
+
+    FrmNavigation* tour() { return windows().existingAs<FrmNavigation>(WindowId::frmNavigation); }
+    int page() { return tour()->tour().naviPage; }
+    int pageCount() { return tour()->tour().naviPageCount; }
+    // The two lines the page shows, as one text.
+    QString pageText() { return tour()->picNav(0)->text() + tour()->picNav(1)->text(); }
+
+    // Pages with "Next" through the tour, running each step on its page.
+    void follow(const std::vector<TourStep>& steps) {
+        // The last step may end the tour and its window.
+        const int count = pageCount();
+        std::set<int> covered;
+        for (const TourStep& step : steps) {
+            QVERIFY2(step.page >= page(), "the steps go in page order");
+            while (page() < step.page) {
+                QVERIFY2(tour()->cmdAction(1)->isEnabled(), "the tour has fewer pages");
+                click(tour()->cmdAction(1));
+            }
+            const QString text = pageText();
+            for (const QString& s : step.says)
+                QVERIFY2(text.contains(s),
+                         qPrintable(QStringLiteral("page %1 does not say \"%2\": %3")
+                                        .arg(step.page)
+                                        .arg(s, text)));
+            if (step.page == count)
+                QVERIFY2(!tour()->cmdAction(1)->isEnabled(), "the last page ends the tour");
+            if (step.act) step.act();
+            if (QTest::currentTestFailed()) return;
+            if (step.check) step.check();
+            if (QTest::currentTestFailed()) return;
+            covered.insert(step.page);
+        }
+        std::set<int> every;
+        for (int p = 1; p <= count; ++p)
+            every.insert(p);
+        QVERIFY2(covered == every, "every page of the tour has its step");
+    }
+
+    // --- the program
+
+    WindowRegistry& windows() { return app->windows(); }
+    SimState& st() { return app->sim.st; }
+    BoardParts& parts() { return app->sim.parts; }
+    FrmHard* board() { return windows().existingAs<FrmHard>(WindowId::frmHard); }
+    FrmRegister* reg() { return windows().existingAs<FrmRegister>(WindowId::frmRegister); }
+    FrmDump* dump(int area) { return windows().existingAs<FrmDump>(dumpWindowId(area)); }
+    FrmDumpSel* selector() { return windows().as<FrmDumpSel>(WindowId::frmDumpSel); }
+    HintTabs* hintTabs() {
+        auto* hint = windows().existingAs<FrmHint>(WindowId::frmHint);
+        return hint ? hint->tabHint() : nullptr;
+    }
+
+    // Ticks of the main window, as its timer runs them in the run mode chosen.
+    void ticks(int n) {
+        for (int i = 0; i < n; ++i)
+            mainWindow()->timTick_Timer();
+    }
+    void clickRunMode(int mode) { click(mainWindow()->lblRunMode(mode)); }
+
+    // The register window's value of row 1 (SCR) .. 8 (BCR): high and low byte as shown.
+    QString regValue(int row) { return reg()->lblValH(row)->text() + reg()->lblValL(row)->text(); }
+    // The low byte of SSR as a number.
+    int ssrLow() { return reg()->lblValL(2)->text().toInt(nullptr, 16); }
+
+    // A double-click on the high (0) or low (1) byte of a register row; once the Register
+    // Write dialog is up, typed goes into it and Enter presses "Write".
+    SeenDialog writeRegister(int row, int half, const QString& typed) {
+        SeenDialog seen;
+        answerWriteDialog<FrmEditRegister>(typed, seen);
+        dblClick(half == 0 ? reg()->lblValH(row) : reg()->lblValL(row));
+        return seen;
+    }
+
+    // The left cell of a word of a memory window on the 16-bit little-endian bus: the
+    // word fromRight (1 the rightmost) of row `row` (0 the window's first row).
+    static int wordCell(int row, int fromRight) { return 16 * row + 16 - 2 * fromRight; }
+    // The word a memory window shows at its left cell k, high byte first.
+    QString memWord(int area, int k) {
+        return dump(area)->cellCaption(k) + dump(area)->cellCaption(k + 1);
+    }
+    // A double-click on hexadecimal cell k; once the Memory Write dialog is up, typed goes
+    // into it and Enter presses "Write".
+    SeenDialog writeMemory(int area, int k, const QString& typed) {
+        SeenDialog seen;
+        answerWriteDialog<FrmEditMemory>(typed, seen);
+        DumpPicture* picture = dump(area)->picture1();
+        const QPoint at = picture->cellRect(k).center();
+        QTest::mousePress(picture, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(picture, Qt::LeftButton, {}, at);
+        QTest::mouseDClick(picture, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(picture, Qt::LeftButton, {}, at);
+        return seen;
+    }
+    // The mouse over hexadecimal cell k, arriving from beside it. The window moves to
+    // the client area's corner first, where the test screen reports the pointer.
+    void pointAt(int area, int k) {
+        windows().move(dumpWindowId(area), 0, 0);
+        DumpPicture* picture = dump(area)->picture1();
+        const QPoint at = picture->cellRect(k).center();
+        QTest::mouseMove(picture, at + QPoint(1, 0));
+        QTest::mouseMove(picture, at);
+    }
+
+    QWidget* part(PartKind kind, int index = 0) {
+        return board()->partWidget({kind, uint8_t(index)});
+    }
+    Part& model(PartKind kind, int index = 0) {
+        Part* p = parts().find({kind, uint8_t(index)});
+        Q_ASSERT(p);
+        return *p;
+    }
+    bool shows(PartKind kind, int index, Picture picture) {
+        return model(kind, index).picture == picture;
+    }
+    // Sixteen pins of a board as the board shows them, pin 15 at the left: "1" for an
+    // LED lit green with its "O1" tag, "0" for a dark one with "O0", "?" for anything
+    // else. first is the part index of pin 0 (picPO 16(n - 1) for board n, picPI 64 for
+    // board No5).
+    QString pins(PartKind kind, int first) {
+        QString s;
+        for (int i = 15; i >= 0; --i) {
+            const Part& p = model(kind, first + i);
+            s += p.picture == kLedGreen && p.tag == "O1"  ? u'1'
+                 : p.picture == kLedDark && p.tag == "O0" ? u'0'
+                                                          : u'?';
+        }
+        return s;
+    }
+    // The interrupt lamp on the center board: shown with its picture, or hidden.
+    bool lampShows(int picture) {
+        return part(PartKind::picInt)->isVisible() &&
+               shows(PartKind::picInt, 0, {Ils::Int, int16_t(picture)});
+    }
+    bool lampHidden() { return !part(PartKind::picInt)->isVisible(); }
+    bool scanLedLit() {
+        return model(PartKind::picScanLed).tagIs("1") && shows(PartKind::picScanLed, 0, kLedGreen);
+    }
+    bool scanLedDark() {
+        return model(PartKind::picScanLed).tagIs("0") && shows(PartKind::picScanLed, 0, kLedDark);
+    }
+
+    // The transient message up now; empty when none is.
+    QString message() {
+        FrmMessage* m = app->messageWindow();
+        return m->isVisible() ? m->lblMessage()->text() : QString();
+    }
+
+private:
+    template <class Dialog> void answerWriteDialog(const QString& typed, SeenDialog& seen) {
+        app->messageWindow()->hide();
+        onNextModal([typed, &seen](QWidget* m) {
+            auto* d = qobject_cast<Dialog*>(m);
+            QVERIFY(d);
+            seen.title = d->windowTitle();
+            seen.address = d->lblAdr()->text();
+            seen.data = d->txtWriteData()->text();
+            QTest::keyClicks(d->txtWriteData(), typed);
+            QTest::keyClick(d->txtWriteData(), Qt::Key_Return);
+        });
+    }
+};
+
+} // namespace sertavo::test
