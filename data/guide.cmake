@@ -16,6 +16,11 @@ set(SERTAVO_GUIDE_TEXTS
   NaviData/NAVI03.TXT
   NaviData/NAVI04.TXT
   NaviData/NAVI05.TXT
+  NaviData/NAVI06.TXT
+  NaviData/NAVI07.TXT
+  NaviData/NAVI08.TXT
+  NaviData/NAVI09.TXT
+  NaviData/NAVI10.TXT
 )
 
 get_target_property(_program_dir sertavo RUNTIME_OUTPUT_DIRECTORY)

@@ -1,8 +1,8 @@
 // The tours as the build ships them: the index lists the ten tours in their order, each
-// tour that exists pages as its writer meant (groups of three lines, the third one
-// empty, the last group complete), every coloured run opens on the line it colours, and
-// every shown line fits its row of the tour window at the window's narrowest, in the
-// row's own font.
+// tour it lists is shipped and read, pages as its writer meant (groups of three lines,
+// the third one empty, the last group complete), every coloured run opens on the line it
+// colours, and every shown line fits its row of the tour window at the window's
+// narrowest, in the row's own font.
 
 #include "core/twips.h"
 #include "core/ui/register_core_windows.h"
@@ -89,15 +89,14 @@ void TourTextFitTest::toursPageAndFit() {
     const QFontMetrics metrics(font);
     const int rowWidth = std::min(tour->picNav(0)->width(), twipsToPx(kRowDesignWidthTwips));
 
-    int tours = 0;
     const NaviData index = p.index();
     for (size_t n = 1; n < index.naviIndex.size(); ++n) {
         const NaviEntry& entry = index.naviIndex[n];
-        if (!entry.naviExists) continue;
-        ++tours;
         const QString file = QString::fromStdString(entry.naviFile);
+        QVERIFY2(entry.naviExists, qPrintable(file + ": listed but not shipped"));
         tour->setNavigation(file);
         const NaviTour& t = tour->tour();
+        QVERIFY2(t.status == TextFileStatus::Read, qPrintable(file + ": not read"));
         QVERIFY2(t.lineCount() % 3 == 0, qPrintable(file + ": the last page lacks its third line"));
         QVERIFY2(t.naviPageCount >= 6 && t.naviPageCount <= 15,
                  qPrintable(file + QStringLiteral(": %1 pages").arg(t.naviPageCount)));
@@ -125,7 +124,6 @@ void TourTextFitTest::toursPageAndFit() {
             if (page < t.naviPageCount) QTest::mouseClick(tour->cmdAction(1), Qt::LeftButton);
         }
     }
-    QVERIFY(tours >= 5);
 }
 
 QTEST_MAIN(TourTextFitTest)
