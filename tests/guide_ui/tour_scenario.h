@@ -10,10 +10,15 @@
 // step does (so that an edit of the text without the scenario, or of the scenario
 // without the text, fails), runs the step and its check, and in the end demands that
 // the steps covered every page of the tour.
+//
+// A scenario may also walk the pages itself: turnTo(k), then asks(s) (s is in the
+// page's blue text, what the learner clicks or types) and shows(s) (in its red text,
+// what the learner will see) before it does the step and checks it.
 
 #include "board/ui/frm_hard.h"
 #include "board/ui/register_board_windows.h"
 #include "core/board_parts.h"
+#include "core/ui/frm_dialog.h"
 #include "core/ui/frm_message.h"
 #include "core/ui/register_core_windows.h"
 #include "guide/navi_index.h"
@@ -23,6 +28,8 @@
 #include "guide/ui/hint_tabs.h"
 #include "guide/ui/navi_row.h"
 #include "guide/ui/register_guide_windows.h"
+#include "memwin/dump_layout.h"
+#include "memwin/ui/dump_picture.h"
 #include "memwin/ui/dump_window_table.h"
 #include "memwin/ui/frm_dump.h"
 #include "memwin/ui/frm_dump_sel.h"
@@ -39,11 +46,31 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
 #include <functional>
 #include <set>
+#include <type_traits>
 #include <vector>
 
 namespace sertavo::test {
+
+// The memory windows by area.
+inline constexpr int kCdio = 0;
+inline constexpr int kC17 = 1;
+// The register window's rows.
+inline constexpr int kRowSCR = 1;
+inline constexpr int kRowSSR = 2;
+inline constexpr int kRowHPR = 3;
+inline constexpr int kRowC1CR = 6;
+inline constexpr int kRowC2CR = 7;
+inline constexpr int kRowBCR = 8;
+// The halves of a register row and of a memory word.
+inline constexpr int kHigh = 0;
+inline constexpr int kLow = 1;
+// The access options of the Memory Write dialog.
+inline constexpr int kAccess16 = 0;
+inline constexpr int kAccess8 = 1;
 
 // One thing the learner does on a page and what the page says comes of it.
 struct TourStep {
@@ -61,13 +88,36 @@ struct SeenDialog {
     QString data;
 };
 
+// Answers the message dialogs that open while it lives with OK, up to `count` of them,
+// and keeps what each said as "title|message".
+class AnsweredDialogs {
+public:
+    explicit AnsweredDialogs(int count) : left_(count) {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* d = qobject_cast<FrmDialog*>(QApplication::activeModalWidget());
+            if (!d || !d->isVisible() || left_ == 0) return;
+            texts.append(d->lblDialogTitle()->text().trimmed() + QLatin1Char('|') +
+                         d->lblMessage()->text().trimmed());
+            if (--left_ == 0) timer_.stop();
+            QTest::mouseClick(d->cmdAction(0), Qt::LeftButton);
+        });
+        timer_.start();
+    }
+    QStringList texts;
+
+private:
+    int left_;
+    QTimer timer_;
+};
+
 class TourScenario : public Shell {
 public:
     TourScenario()
         : Shell(iniWith(), {registerCoreWindows, registerBoardWindows, registerMemwinWindows,
                             registerGuideWindows}) {
-        // The tours and hints as the build converted them, beside the program.
-        for (const char* folder : {"NaviData", "HintData"}) {
+        // The tours, hints and circuit diagrams as the build made them, beside the program.
+        for (const char* folder : {"NaviData", "HintData", "Kairozu"}) {
             const QString built = QCoreApplication::applicationDirPath() + '/' + folder;
             QVERIFY2(QFile::exists(built), folder);
             QVERIFY(QFile::link(built, this->folder() + '/' + folder));
@@ -107,6 +157,30 @@ public:
     int pageCount() { return tour()->tour().naviPageCount; }
     // The two lines the page shows, as one text.
     QString pageText() { return tour()->picNav(0)->text() + tour()->picNav(1)->text(); }
+
+    // Turns the pages with "Next" (or "Back") until page k is shown.
+    void turnTo(int k) {
+        while (page() < k && tour()->cmdAction(1)->isEnabled())
+            click(tour()->cmdAction(1));
+        while (page() > k && tour()->cmdAction(0)->isEnabled())
+            click(tour()->cmdAction(0));
+        QCOMPARE(page(), k);
+    }
+    // The page shown asks the learner to click or type s: s is blue.
+    bool asks(const QString& s) { return inColour(s, QColor(0, 0, 255)); }
+    // The page shown tells the learner they will see s: s is red.
+    bool shows(const QString& s) { return inColour(s, QColor(255, 0, 0)); }
+    // The page shown names s, in any colour.
+    bool says(const QString& s) {
+        if (pageText().contains(s)) return true;
+        qWarning("page %d does not say \"%s\": %s", page(), qPrintable(s), qPrintable(pageText()));
+        return false;
+    }
+    // The page shown is the tour's last: "Next" is disabled and the index reads n/n.
+    bool onLastPage() {
+        return !tour()->cmdAction(1)->isEnabled() && page() == pageCount() &&
+               tour()->lblIndex()->text() == QStringLiteral("%1/%1").arg(pageCount());
+    }
 
     // Pages with "Next" through the tour, running each step on its page.
     void follow(const std::vector<TourStep>& steps) {
@@ -186,12 +260,7 @@ public:
     SeenDialog writeMemory(int area, int k, const QString& typed) {
         SeenDialog seen;
         answerWriteDialog<FrmEditMemory>(typed, seen);
-        DumpPicture* picture = dump(area)->picture1();
-        const QPoint at = picture->cellRect(k).center();
-        QTest::mousePress(picture, Qt::LeftButton, {}, at);
-        QTest::mouseRelease(picture, Qt::LeftButton, {}, at);
-        QTest::mouseDClick(picture, Qt::LeftButton, {}, at);
-        QTest::mouseRelease(picture, Qt::LeftButton, {}, at);
+        dblClickCell(area, k);
         return seen;
     }
     // The mouse over hexadecimal cell k, arriving from beside it. The window moves to
@@ -203,6 +272,67 @@ public:
         QTest::mouseMove(picture, at + QPoint(1, 0));
         QTest::mouseMove(picture, at);
     }
+
+    uint8_t mem(int address) const { return app->sim.st.chipMem[address]; }
+
+    // The cells of a memory window under a row label ("08x") and a column header as
+    // the window shows it: "-5,4" names both cells of a word, "-B" one byte. Returns
+    // the first of them, -1 when the window shows no such row or header.
+    int cellAt(int area, const QString& rowLabel, const QString& header, int* second = nullptr) {
+        FrmDump* d = dump(area);
+        const int firstRow = d->rowText().left(2).toInt(nullptr, 16);
+        const int row = rowLabel.left(2).toInt(nullptr, 16) - firstRow;
+        if (row < 0 || row >= kDumpAreas[area].rows) return -1;
+        const DumpHeader& h = d->picture1()->header();
+        for (int c = 0; c < 16; ++c) {
+            QString captions = QString::fromStdString(h.columnCaptions[c]);
+            if (c < 15 && header.size() > captions.size())
+                captions += QString::fromStdString(h.columnCaptions[c + 1]);
+            if (captions != header) continue;
+            if (second) *second = header.size() > 2 ? 16 * row + c + 1 : 16 * row + c;
+            return 16 * row + c;
+        }
+        return -1;
+    }
+    // What the cells under a row label and header show: "7C00", "FF".
+    QString shownAt(int area, const QString& rowLabel, const QString& header) {
+        int second = -1;
+        const int first = cellAt(area, rowLabel, header, &second);
+        if (first < 0) return QStringLiteral("no such cell");
+        QString s = dump(area)->cellCaption(first);
+        if (second != first) s += dump(area)->cellCaption(second);
+        return s;
+    }
+    // A double-click on the cell under rowLabel and header (the byte of `half` of a
+    // word); once the Memory Write dialog is up, the access option (-1: as the dialog
+    // opens) is clicked, typed goes in and Enter presses "Write".
+    SeenDialog writeMemory(int area, const QString& rowLabel, const QString& header,
+                           const QString& typed, int access = -1, int half = kHigh) {
+        int second = -1;
+        const int first = cellAt(area, rowLabel, header, &second);
+        if (first < 0) {
+            qWarning("no cell under %s %s", qPrintable(rowLabel), qPrintable(header));
+            return {};
+        }
+        SeenDialog seen;
+        answerWriteDialog<FrmEditMemory>(typed, seen, access);
+        dblClickCell(area, half == kHigh ? first : second);
+        return seen;
+    }
+
+    // Opens a board list by double-clicking its part and chooses item `index` with the
+    // mouse; the choice applies once the list has lost the focus.
+    void choose(PartKind opener, int openerIndex, PartKind listKind, int listIndex, int item) {
+        dblClick(part(opener, openerIndex));
+        QComboBox* l = list(listKind, listIndex);
+        QVERIFY(l->isVisible());
+        // Offscreen, a hidden dialog can stay the active window; the learner's board
+        // window is the active one when they pick from its list.
+        QApplication::setActiveWindow(l->window());
+        QVERIFY(QTest::qWaitForWindowActive(l->window()));
+        chooseItem(l, item);
+    }
+    QComboBox* list(PartKind kind, int index = 0) { return board()->list({kind, uint8_t(index)}); }
 
     QWidget* part(PartKind kind, int index = 0) {
         return board()->partWidget({kind, uint8_t(index)});
@@ -249,11 +379,30 @@ public:
     }
 
 private:
-    template <class Dialog> void answerWriteDialog(const QString& typed, SeenDialog& seen) {
+    void dblClickCell(int area, int k) {
+        DumpPicture* picture = dump(area)->picture1();
+        const QPoint at = picture->cellRect(k).center();
+        QTest::mousePress(picture, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(picture, Qt::LeftButton, {}, at);
+        QTest::mouseDClick(picture, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(picture, Qt::LeftButton, {}, at);
+    }
+    bool inColour(const QString& s, const QColor& colour) {
+        for (int r = 0; r < 2; ++r)
+            for (const NaviRow::Piece& piece : tour()->picNav(r)->pieces())
+                if (piece.colour == colour && piece.text.contains(s)) return true;
+        qWarning("page %d has no \"%s\" in %s: %s", page(), qPrintable(s),
+                 qPrintable(colour.name()), qPrintable(pageText()));
+        return false;
+    }
+    template <class Dialog>
+    void answerWriteDialog(const QString& typed, SeenDialog& seen, int access = -1) {
         app->messageWindow()->hide();
-        onNextModal([typed, &seen](QWidget* m) {
+        onNextModal([typed, &seen, access](QWidget* m) {
             auto* d = qobject_cast<Dialog*>(m);
             QVERIFY(d);
+            if constexpr (std::is_same_v<Dialog, FrmEditMemory>)
+                if (access >= 0) QTest::mouseClick(d->opnAccess(access), Qt::LeftButton);
             seen.title = d->windowTitle();
             seen.address = d->lblAdr()->text();
             seen.data = d->txtWriteData()->text();

@@ -1,0 +1,133 @@
+// The cascade tour walked as a learner walks it: a DO word and a DIP switch of SA 2
+// reach Board-2, detaching it makes SA 2 fail, attaching it again brings the answers
+// back, and moving Board-1 to SA 2 makes Board-2 collide with Board-3.
+
+#include "tour_scenario.h"
+
+using namespace sertavo;
+using namespace sertavo::test;
+
+class Tour06CascadeTest : public QObject {
+    Q_OBJECT
+private slots:
+    void walk();
+};
+
+void Tour06CascadeTest::walk() {
+    TourScenario p;
+    p.startTour(QStringLiteral("NAVI06.TXT"));
+    p.ticks(2);
+
+    QVERIFY(p.says(QStringLiteral("Board-2 と Board-4")));
+    QVERIFY(p.part(PartKind::picBoard, 2)->isVisible());
+    QVERIFY(p.part(PartKind::picBoard, 4)->isVisible());
+
+    // Board-2 answers at Board-1's SA + 1.
+    p.turnTo(2);
+    QVERIFY(p.says(QStringLiteral("SA + 1")));
+    QCOMPARE(p.app->sim.settings.satSA[0], 1);
+    QCOMPARE(p.app->sim.settings.satSA[1], 3);
+    for (int sa = 1; sa <= 5; ++sa)
+        QCOMPARE(p.mem(2 * sa + 1), uint8_t{0}); // every station answers
+
+    p.turnTo(3);
+    QVERIFY(p.asks(QStringLiteral("DO 領域「08x」の行、見出し「-5,4」の列")));
+    QVERIFY(p.asks(QStringLiteral("FF00")));
+    QVERIFY(p.asks(QStringLiteral("Write")));
+    QCOMPARE(p.writeMemory(kCdio, "08x", "-5,4", "FF00").address, QStringLiteral("084"));
+    p.ticks(2);
+
+    p.turnTo(4);
+    QVERIFY(p.shows(QStringLiteral("Board-2 の LED 8～15 が緑に点灯")));
+    for (int pin = 0; pin < 16; ++pin) {
+        QCOMPARE(p.parts().picPO[16 + pin].picture, pin >= 8 ? kLedGreen : kLedDark);
+        QCOMPARE(p.parts().picPO[pin].picture, kLedDark); // Board-1
+    }
+
+    p.turnTo(5);
+    QVERIFY(p.asks(QStringLiteral("Board-2 の一番左の DIP スイッチ（15 番）")));
+    click(p.part(PartKind::picPI, 16 + 15));
+    p.ticks(2);
+    QVERIFY(
+        p.shows(QStringLiteral("DI 領域「10x」の行「-5,4」の列（SA 2 の DI ワード）が 8000 に")));
+    QCOMPARE(p.shownAt(kCdio, "10x", "-5,4"), QStringLiteral("8000"));
+    QCOMPARE(p.dump(kCdio)->cellColour(p.cellAt(kCdio, "10x", "-5,4")), QColor(255, 0, 0));
+
+    p.turnTo(6);
+    QVERIFY(p.asks(QStringLiteral("Board-1 と Board-2 の間のケーブル")));
+    dblClick(p.part(PartKind::picBridge, 0));
+    QVERIFY(p.shows(QStringLiteral("Board-2 が消えます")));
+    QVERIFY(!p.part(PartKind::picBoard, 2)->isVisible());
+    p.ticks(3);
+
+    p.turnTo(7);
+    QVERIFY(
+        p.shows(QStringLiteral("「00x」の行「-5,4」の列（SA 2 のコントロールワード）が 7C00 に")));
+    QCOMPARE(p.shownAt(kCdio, "00x", "-5,4"), QStringLiteral("7C00"));
+    QVERIFY(p.says(QStringLiteral("ビット 4～6 は連続失敗の回数（7 で止まる）")));
+
+    p.turnTo(8);
+    QVERIFY(p.shows(QStringLiteral("C1CR と C2CR が 01 に")));
+    QCOMPARE(p.regValue(kRowC1CR), QStringLiteral("0001"));
+    QCOMPARE(p.regValue(kRowC2CR), QStringLiteral("0001"));
+    QVERIFY(p.says(QStringLiteral("Chk1 と Chk2 の LED も少しの間光ります")));
+    QCOMPARE(p.parts().picChkLED[0].picture, kLedRed);
+    QCOMPARE(p.parts().picChkLED[1].picture, kLedRed);
+    p.ticks(80); // 5000 steps
+    QCOMPARE(p.parts().picChkLED[0].picture, kLedRedDark);
+    QCOMPARE(p.parts().picChkLED[1].picture, kLedRedDark);
+
+    p.turnTo(9);
+    QVERIFY(p.asks(QStringLiteral("Board-1 の右端にある縦長の黒いコネクタ")));
+    dblClick(p.part(PartKind::picFConn, 0));
+    p.ticks(2);
+    QVERIFY(p.shows(QStringLiteral("Board-2 とケーブルが戻り")));
+    QVERIFY(p.part(PartKind::picBoard, 2)->isVisible());
+    QVERIFY(p.part(PartKind::picBridge, 0)->isVisible());
+    QVERIFY(p.shows(QStringLiteral("SA 2 のコントロールワードは 0000 に")));
+    QCOMPARE(p.shownAt(kCdio, "00x", "-5,4"), QStringLiteral("0000"));
+
+    p.turnTo(10);
+    QVERIFY(p.asks(QStringLiteral("Board-1 の SA. のロータリースイッチ")));
+    QVERIFY(p.asks(QStringLiteral("0x02")));
+    QVERIFY(p.shows(QStringLiteral("「ボード2と、ボード3のＳＡが重複しています」")));
+    QVERIFY(p.asks(QStringLiteral("OK")));
+    {
+        AnsweredDialogs warning(1);
+        p.choose(PartKind::picSA, 0, PartKind::cmbSA, 0, 1);
+        QTRY_COMPARE(warning.texts.size(), 1);
+        QVERIFY2(
+            warning.texts[0].contains(QStringLiteral("ボード2と、ボード3のＳＡが重複しています")),
+            qPrintable(warning.texts[0]));
+    }
+    QCOMPARE(p.app->sim.settings.satSA[0], 2);
+    p.ticks(3);
+
+    p.turnTo(11);
+    QVERIFY(p.says(QStringLiteral("Board-2 は 03 になり")));
+    QVERIFY(p.shows(QStringLiteral("どちらのコントロールワードも 7C00 に")));
+    QCOMPARE(p.shownAt(kCdio, "00x", "-3,2"), QStringLiteral("7C00")); // SA 1: nobody
+    QCOMPARE(p.shownAt(kCdio, "00x", "-7,6"), QStringLiteral("7C00")); // SA 3: collision
+    QCOMPARE(p.shownAt(kCdio, "00x", "-5,4"), QStringLiteral("0000")); // SA 2: Board-1
+
+    p.turnTo(12);
+    QVERIFY(p.asks(QStringLiteral("ロータリースイッチ")));
+    QVERIFY(p.asks(QStringLiteral("0x01")));
+    {
+        AnsweredDialogs none(1);
+        p.choose(PartKind::picSA, 1, PartKind::cmbSA, 0, 0);
+        QCOMPARE(p.app->sim.settings.satSA[0], 1);
+        p.ticks(2);
+        QVERIFY(none.texts.isEmpty()); // "今度は警告は出ません"
+    }
+    QVERIFY(p.shows(QStringLiteral("SA 1 と SA 3 のコントロールワードも 0000 に")));
+    QCOMPARE(p.shownAt(kCdio, "00x", "-3,2"), QStringLiteral("0000"));
+    QCOMPARE(p.shownAt(kCdio, "00x", "-7,6"), QStringLiteral("0000"));
+
+    p.turnTo(13);
+    QVERIFY(p.says(QStringLiteral("「No2.カスケード接続」")));
+    QVERIFY(p.onLastPage());
+}
+
+QTEST_MAIN(Tour06CascadeTest)
+#include "tour06_cascade_test.moc"

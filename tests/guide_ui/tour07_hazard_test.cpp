@@ -1,0 +1,161 @@
+// The hazard tour walked as a learner walks it: the 8-bit bus chosen on the user CPU,
+// write protection holding the first byte of a DO word until the second arrives, and
+// read protection handing out the other half of a word as it was when the first half
+// was read, through the Memory Read window.
+
+#include "memwin/ui/frm_dump_sel.h"
+#include "memwin/ui/frm_memory_read.h"
+#include "tour_scenario.h"
+
+using namespace sertavo;
+using namespace sertavo::test;
+
+namespace {
+
+// Types an address into the Memory Read window and presses Read (Enter).
+void readAt(FrmMemoryRead* r, const QString& address) {
+    QTest::keyClicks(r->txtAddress(), address);
+    QTest::keyClick(r->txtAddress(), Qt::Key_Return);
+}
+
+} // namespace
+
+class Tour07HazardTest : public QObject {
+    Q_OBJECT
+private slots:
+    void walk();
+};
+
+void Tour07HazardTest::walk() {
+    TourScenario p;
+    p.startTour(QStringLiteral("NAVI07.TXT"));
+    QVERIFY(p.says(QStringLiteral("ハザードプロテクト（HPR）")));
+
+    p.turnTo(2);
+    QVERIFY(p.asks(QStringLiteral("Center-Board の「User CPU」のチップ")));
+    QVERIFY(p.asks(QStringLiteral(" 8bit-Bus Little")));
+    p.choose(PartKind::picCPU, 0, PartKind::cmbCPUType, 0, 1);
+    QCOMPARE(p.app->sim.settings.cpuType, int16_t{1});
+    QVERIFY(p.shows(QStringLiteral("メモリウィンドウが 1 バイトずつの表示に")));
+    QCOMPARE(p.dump(kCdio)->lblCPUType()->text(), QStringLiteral(" 8bit-Bus Little"));
+    QCOMPARE(p.dump(kCdio)->piMode(), int16_t{0});
+    QVERIFY(p.cellAt(kCdio, "08x", "-B") >= 0); // one byte a column
+
+    p.turnTo(3);
+    QVERIFY(p.asks(QStringLiteral("HPR の行の左側の「00」（上位バイト）")));
+    QVERIFY(p.asks(QStringLiteral("10")));
+    QVERIFY(p.asks(QStringLiteral("Write")));
+    QCOMPARE(p.writeRegister(kRowHPR, kHigh, "10").address, QStringLiteral("585H HPR 15-8"));
+    p.ticks(1);
+    QVERIFY(p.shows(QStringLiteral("HPR の上位が 10 に")));
+    QCOMPARE(p.regValue(kRowHPR), QStringLiteral("1000"));
+
+    p.turnTo(4);
+    QVERIFY(p.asks(QStringLiteral("DO 領域「08x」の行、見出し「-B」の列")));
+    QVERIFY(p.says(QStringLiteral("上位バイト 08BH")));
+    QVERIFY(p.asks(QStringLiteral("FF")));
+    QCOMPARE(p.writeMemory(kCdio, "08x", "-B", "FF").address, QStringLiteral("08B"));
+    const QString held = p.message();
+    p.ticks(2);
+
+    p.turnTo(5);
+    QVERIFY(p.shows(
+        QStringLiteral("「ハザードプロテクト中。ライトテンポラリバッファへ書き込みました。」")));
+    QCOMPARE(held,
+             QStringLiteral("ハザードプロテクト中。ライトテンポラリバッファへ書き込みました。"));
+    QVERIFY(p.shows(QStringLiteral("08BH は 00 のまま")));
+    QCOMPARE(p.shownAt(kCdio, "08x", "-B"), QStringLiteral("00"));
+    QVERIFY(p.shows(QStringLiteral("HPR の上位が 11 に")));
+    QCOMPARE(p.regValue(kRowHPR), QStringLiteral("1100"));
+    for (int pin = 0; pin < 16; ++pin)
+        QCOMPARE(p.parts().picPI[64 + pin].tag, std::string("O0"));
+
+    p.turnTo(6);
+    QVERIFY(p.asks(QStringLiteral("「-A」の列（下位バイト 08AH）")));
+    QVERIFY(p.asks(QStringLiteral("0F")));
+    QCOMPARE(p.writeMemory(kCdio, "08x", "-A", "0F").address, QStringLiteral("08A"));
+    QVERIFY(p.shows(QStringLiteral("08AH と 08BH が同時に書き込まれ")));
+    QCOMPARE(p.mem(0x08A), uint8_t{0x0F});
+    QCOMPARE(p.mem(0x08B), uint8_t{0xFF});
+    p.ticks(2);
+    QVERIFY(p.shows(QStringLiteral("Board-5 の LED 0～3 と 8～15 が一度に点灯")));
+    for (int pin = 0; pin < 16; ++pin)
+        QCOMPARE(p.parts().picPI[64 + pin].tag, std::string(pin < 4 || pin >= 8 ? "O1" : "O0"));
+
+    p.turnTo(7);
+    QVERIFY(p.shows(QStringLiteral("HPR の上位は 10 に")));
+    QCOMPARE(p.regValue(kRowHPR), QStringLiteral("1000"));
+
+    p.turnTo(8);
+    QVERIFY(p.asks(QStringLiteral("HPR の行の右側の「00」（下位バイト）")));
+    QVERIFY(p.asks(QStringLiteral("10")));
+    QCOMPARE(p.writeRegister(kRowHPR, kLow, "10").address, QStringLiteral("584H HPR 7-0"));
+    p.ticks(1);
+    QCOMPARE(p.regValue(kRowHPR), QStringLiteral("1010"));
+    QVERIFY(p.asks(QStringLiteral("Memory Window")));
+    QVERIFY(p.asks(QStringLiteral("Memory Read")));
+    click(p.mainWindow()->lblMemoryWindow());
+    auto* selector = p.app->windows().existingAs<FrmDumpSel>(WindowId::frmDumpSel);
+    QVERIFY(selector && selector->isVisible());
+    QCOMPARE(selector->cmdAREA(3)->text(), QStringLiteral("Memory Read"));
+    click(selector->cmdAREA(3));
+    auto* r = p.app->windows().existingAs<FrmMemoryRead>(WindowId::frmMemoryRead);
+    QVERIFY(r && r->isVisible());
+    QCOMPARE(r->windowTitle(), QStringLiteral("Memory Read"));
+
+    p.turnTo(9);
+    QVERIFY(p.asks(QStringLiteral("103")));
+    QVERIFY(p.asks(QStringLiteral("Read")));
+    readAt(r, "103");
+    QCOMPARE(r->lblAdr()->text(), QStringLiteral("103H"));
+    QCOMPARE(r->lblData()->text(), QStringLiteral("00"));
+    QVERIFY(p.shows(QStringLiteral("「リードテンポラリバッファにデータを格納しました。」")));
+    QCOMPARE(r->lblGuide()->text(),
+             QStringLiteral("リードテンポラリバッファにデータを格納しました。"));
+    p.ticks(1);
+    QVERIFY(p.shows(QStringLiteral("HPR の下位が 11 に")));
+    QCOMPARE(p.regValue(kRowHPR), QStringLiteral("1011"));
+
+    p.turnTo(10);
+    QVERIFY(p.asks(QStringLiteral("Board-1 の一番右の DIP スイッチ（0 番）")));
+    click(p.part(PartKind::picPI, 0));
+    p.ticks(2);
+    QVERIFY(p.shows(QStringLiteral("メモリの 102H が 01 に")));
+    QCOMPARE(p.shownAt(kCdio, "10x", "-2"), QStringLiteral("01"));
+
+    p.turnTo(11);
+    QVERIFY(p.asks(QStringLiteral("102")));
+    QVERIFY(p.asks(QStringLiteral("Read")));
+    readAt(r, "102");
+    QVERIFY(p.shows(QStringLiteral("読めた値は 00")));
+    QCOMPARE(r->lblAdr()->text(), QStringLiteral("102H"));
+    QCOMPARE(r->lblData()->text(), QStringLiteral("00"));
+    QCOMPARE(p.mem(0x102), uint8_t{0x01});
+    QVERIFY(p.shows(QStringLiteral("「リードテンポラリバッファからデータを取得しました。」")));
+    QCOMPARE(r->lblGuide()->text(),
+             QStringLiteral("リードテンポラリバッファからデータを取得しました。"));
+
+    p.turnTo(12);
+    p.ticks(1);
+    QVERIFY(p.shows(QStringLiteral("HPR の下位は 10 に")));
+    QCOMPARE(p.regValue(kRowHPR), QStringLiteral("1010"));
+    QVERIFY(p.asks(QStringLiteral("102")));
+    readAt(r, "102");
+    QVERIFY(p.shows(QStringLiteral("01")));
+    QCOMPARE(r->lblData()->text(), QStringLiteral("01"));
+    QVERIFY(p.says(QStringLiteral("新しいワードがバッファに入ります")));
+    QCOMPARE(r->lblGuide()->text(),
+             QStringLiteral("リードテンポラリバッファにデータを格納しました。"));
+
+    p.turnTo(13);
+    QVERIFY(p.asks(QStringLiteral("User CPU")));
+    QVERIFY(p.asks(QStringLiteral("16bit-Bus Little")));
+    p.choose(PartKind::picCPU, 0, PartKind::cmbCPUType, 0, 0);
+    QCOMPARE(p.app->sim.settings.cpuType, int16_t{0});
+    QVERIFY(p.shows(QStringLiteral("Memory Read の窓は閉じます")));
+    QVERIFY(!r->isVisible());
+    QVERIFY(p.onLastPage());
+}
+
+QTEST_MAIN(Tour07HazardTest)
+#include "tour07_hazard_test.moc"

@@ -1,0 +1,178 @@
+// The serial data tour walked as a learner walks it: a word sent in through Board-1's
+// serial data generator lights its SE LED and the station's request bit, a second word
+// into Board-3, stepped with "1-Time", shows DREQF in SSR for one cycle, a pending word
+// refuses the generator, and commands 7 and 15 fetch both words into C7.
+
+#include "board/ui/frm_edit_serial.h"
+#include "memwin/ui/frm_dump_sel.h"
+#include "tour_scenario.h"
+
+using namespace sertavo;
+using namespace sertavo::test;
+
+namespace {
+
+struct Sent {
+    QString title;
+    bool drawn = false;      // Set drew a wave
+    bool arrowShown = false; // the SERIAL DATA arrow while the wave scrolls out
+};
+
+// Double-clicks board b's serial input, types the word, presses Set and then Start;
+// returns once the wave has scrolled out and the generator has closed.
+Sent sendSerial(TourScenario& p, int b, const QString& word) {
+    Sent sent;
+    onNextModal([&, b, word](QWidget* m) {
+        auto* g = qobject_cast<FrmEditSerial*>(m);
+        if (!g) qFatal("the modal window is not the serial data generator");
+        g->activateWindow();
+        if (!QTest::qWaitForWindowActive(g)) qFatal("the generator never became active");
+        sent.title = g->windowTitle();
+        const QImage before = g->diagram().toImage();
+        QTest::keyClicks(g->txtWriteData(), word);
+        QTest::mouseClick(g->cmdAction(SerialGenerator::kSet), Qt::LeftButton);
+        sent.drawn = g->diagram().toImage() != before;
+        QTest::mouseClick(g->cmdAction(SerialGenerator::kStart), Qt::LeftButton);
+        sent.arrowShown = p.part(PartKind::picSerialInt, b)->isVisible();
+    });
+    dblClick(p.part(PartKind::picSDI, b));
+    return sent;
+}
+
+bool seLit(TourScenario& p, int b) {
+    return p.parts().picSE[b].picture == kLedGreen;
+}
+
+} // namespace
+
+class Tour09SerialTest : public QObject {
+    Q_OBJECT
+private slots:
+    void walk();
+};
+
+void Tour09SerialTest::walk() {
+    TourScenario p;
+    p.startTour(QStringLiteral("NAVI09.TXT"));
+    QVERIFY(p.says(QStringLiteral("コマンド 7 で C7 に読み込みます")));
+
+    p.turnTo(2);
+    QVERIFY(p.asks(QStringLiteral("Board-1 の右側、SE の LED のすぐ下にある回路")));
+    QVERIFY(p.shows(QStringLiteral("Serial Data Generator")));
+    QVERIFY(p.asks(QStringLiteral("12AB")));
+    QVERIFY(p.asks(QStringLiteral("Set")));
+    QVERIFY(p.asks(QStringLiteral("Start")));
+    // The generator opens right of Board-1's serial input, below the SE LED.
+    QVERIFY(p.part(PartKind::picSDI, 0)->y() > p.part(PartKind::picSE, 0)->y());
+    const Sent first = sendSerial(p, 0, "12AB");
+    QCOMPARE(first.title, QStringLiteral("Serial Data Generator"));
+
+    p.turnTo(3);
+    QVERIFY(p.shows(QStringLiteral("Set で SDI、SCK、SLD の波形")));
+    QVERIFY(first.drawn);
+    QVERIFY(p.shows(QStringLiteral("Start で波形が流れ出し、SERIAL DATA の矢印")));
+    QVERIFY(first.arrowShown);
+    QVERIFY(!p.part(PartKind::picSerialInt, 0)->isVisible());
+
+    p.turnTo(4);
+    p.ticks(2);
+    QVERIFY(p.shows(QStringLiteral("Board-1 の SE の LED が緑に点灯")));
+    QVERIFY(seLit(p, 0));
+    QVERIFY(p.shows(
+        QStringLiteral("「00x」の行、見出し「-3,2」の列（SA 1 のコントロールワード）が 0100 に")));
+    QCOMPARE(p.shownAt(kCdio, "00x", "-3,2"), QStringLiteral("0100"));
+
+    p.turnTo(5);
+    QVERIFY(p.says(QStringLiteral("SSR の上位バイトのビット 1（DREQF）")));
+
+    p.turnTo(6);
+    QVERIFY(p.asks(QStringLiteral("STOP")));
+    click(p.mainWindow()->lblRunMode(1));
+    QCOMPARE(p.st().runMode, int16_t{kStop});
+    QVERIFY(p.asks(QStringLiteral("Board-3 の SE の下の回路")));
+    QVERIFY(p.asks(QStringLiteral("5678")));
+    const uint64_t steps = p.mainWindow()->simulationSteps();
+    sendSerial(p, 2, "5678");
+    QCOMPARE(p.mainWindow()->simulationSteps(), steps); // stopped: no frame yet
+
+    p.turnTo(7);
+    QVERIFY(p.shows(QStringLiteral("Board-3 の SE が点灯")));
+    QVERIFY(seLit(p, 2));
+    QVERIFY(p.asks(QStringLiteral("1-Time")));
+    // One frame a click: SA 3 reports the word, the cycle ends with DREQF in SSR, and
+    // the next cycle's end clears it again.
+    QStringList ssr;
+    bool sa3Seen = false;
+    for (int i = 0; i < 15; ++i) {
+        click(p.mainWindow()->lblRunMode(3));
+        if (p.shownAt(kCdio, "00x", "-7,6") == QStringLiteral("0100")) sa3Seen = true;
+        if (sa3Seen) ssr << p.regValue(kRowSSR);
+    }
+    QVERIFY(p.shows(QStringLiteral("「-7,6」の列（SA 3 のコントロールワード）が 0100 に")));
+    QVERIFY(sa3Seen);
+
+    p.turnTo(8);
+    QVERIFY(p.shows(QStringLiteral("Register Window の SSR が 0281 に")));
+    QVERIFY(p.says(QStringLiteral("下位の 81 は次に送る SA 1")));
+    const int dreqf = ssr.indexOf(QStringLiteral("0281"));
+    QVERIFY2(dreqf >= 0, qPrintable(ssr.join(' ')));
+    QVERIFY(p.shows(QStringLiteral("次のサイクルの終わりで SSR の上位は 00 に")));
+    const int later = ssr.indexOf(QStringLiteral("0081"), dreqf);
+    QVERIFY2(later == dreqf + 5, qPrintable(ssr.join(' ')));
+    for (int i = dreqf + 1; i < later; ++i)
+        QVERIFY(ssr[i].startsWith(QStringLiteral("02")));
+
+    p.turnTo(9);
+    QVERIFY(p.asks(QStringLiteral("Board-3 の回路")));
+    dblClick(p.part(PartKind::picSDI, 2));
+    QVERIFY(p.shows(QStringLiteral("「SEがローレベル(LED点灯)中は入力できません。」")));
+    QCOMPARE(p.message(), QStringLiteral("SEがローレベル(LED点灯)中は入力できません。"));
+    QVERIFY(!p.app->windows().isShown(WindowId::frmEditSerial));
+
+    p.turnTo(10);
+    QVERIFY(p.asks(QStringLiteral("RUN")));
+    click(p.mainWindow()->lblRunMode(0));
+    QCOMPARE(p.st().runMode, int16_t{kRun});
+    QVERIFY(p.asks(QStringLiteral("「-3,2」の列の右の 2 桁")));
+    QVERIFY(p.asks(QStringLiteral("8 bit")));
+    QVERIFY(p.says(QStringLiteral("Address が 002")));
+    QVERIFY(p.asks(QStringLiteral("07")));
+    QCOMPARE(p.writeMemory(kCdio, "00x", "-3,2", "07", kAccess8, kLow).address,
+             QStringLiteral("002"));
+    p.ticks(2);
+
+    p.turnTo(11);
+    QVERIFY(p.shows(QStringLiteral("Board-1 の SE の LED が消え")));
+    QVERIFY(!seLit(p, 0));
+    QVERIFY(p.shows(QStringLiteral("コントロールワードは 0000 に")));
+    QCOMPARE(p.shownAt(kCdio, "00x", "-3,2"), QStringLiteral("0000"));
+    QVERIFY(p.asks(QStringLiteral("Memory Window")));
+    QVERIFY(p.asks(QStringLiteral("C1～C7")));
+    click(p.mainWindow()->lblMemoryWindow());
+    auto* selector = p.app->windows().existingAs<FrmDumpSel>(WindowId::frmDumpSel);
+    QCOMPARE(selector->cmdAREA(1)->text(), QStringLiteral("C1～C7"));
+    click(selector->cmdAREA(1));
+    QVERIFY(p.dump(kC17) && p.dump(kC17)->isShown());
+    QCOMPARE(p.dump(kC17)->windowTitle(), QStringLiteral("Memory dump - C1～C7"));
+
+    p.turnTo(12);
+    QVERIFY(p.shows(QStringLiteral("「48x」の行、見出し「-3,2」の列（SA 1 の C7）が 12AB")));
+    QCOMPARE(p.shownAt(kC17, "48x", "-3,2"), QStringLiteral("12AB"));
+    QVERIFY(p.asks(QStringLiteral("「00x」の行「-7,6」の列の右の 2 桁（006H）")));
+    QVERIFY(p.asks(QStringLiteral("0F")));
+    QCOMPARE(p.writeMemory(kCdio, "00x", "-7,6", "0F", kAccess8, kLow).address,
+             QStringLiteral("006"));
+    p.ticks(2);
+
+    p.turnTo(13);
+    QVERIFY(p.shows(QStringLiteral("Board-3 の SE が消え")));
+    QVERIFY(!seLit(p, 2));
+    QVERIFY(p.shows(QStringLiteral("C7 の「-7,6」の列（SA 3 の C7）に 5678 が")));
+    QCOMPARE(p.shownAt(kC17, "48x", "-7,6"), QStringLiteral("5678"));
+    QVERIFY(p.says(QStringLiteral("1 回読むとコマンド 0 に戻ります")));
+    QCOMPARE(p.mem(0x006), uint8_t{0});
+    QVERIFY(p.onLastPage());
+}
+
+QTEST_MAIN(Tour09SerialTest)
+#include "tour09_serial_test.moc"
