@@ -112,8 +112,8 @@ void Tour09SerialTest::walk() {
     QVERIFY(sa3Seen);
 
     p.turnTo(8);
-    QVERIFY(p.shows(QStringLiteral("Register Window の SSR が 0281 に")));
-    QVERIFY(p.says(QStringLiteral("下位の 81 は次に送る SA 1")));
+    QVERIFY(p.shows(QStringLiteral("Register Window の SSR は 0281 に")));
+    QVERIFY(p.says(QStringLiteral("下位 81 は SCAN（80H）と次の SA 1")));
     const int dreqf = ssr.indexOf(QStringLiteral("0281"));
     QVERIFY2(dreqf >= 0, qPrintable(ssr.join(' ')));
     QVERIFY(p.shows(QStringLiteral("次のサイクルの終わりで SSR の上位は 00 に")));
