@@ -296,6 +296,17 @@ void HexEntryBoxTest::focusAndOwnerTextSelectTheFirstDigit() {
     QVERIFY(box->hasFocus());
     QCOMPARE(state(box), QStringLiteral("1[2]0"));
 
+    // The window activating while the box waits for the focus: the digit stays
+    // selected, so the next key still types over it.
+    owner_->write->setFocus();
+    box->setText(QStringLiteral("120"));
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(box, &activate);
+    QCoreApplication::processEvents();
+    QCOMPARE(state(box), QStringLiteral("[1]20"));
+    box->setFocus(Qt::ActiveWindowFocusReason);
+    QTest::keyClick(box, Qt::Key_Right);
+
     // A click into the box: the focus selects the first digit, the click then puts the
     // caret (and this copy selects the digit there).
     owner_->write->setFocus();

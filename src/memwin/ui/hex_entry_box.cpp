@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QValidator>
 #include <algorithm>
 #include <functional>
@@ -171,6 +172,19 @@ void HexEntryBox::inputMethodEvent(QInputMethodEvent* e) {
     QLineEdit::inputMethodEvent(&composing);
     typeText(e->commitString());
     e->accept();
+}
+
+bool HexEntryBox::event(QEvent* e) {
+    if (e->type() != QEvent::WindowActivate) return QLineEdit::event(e);
+    // The line edit drops the selection of a box without the focus soon after its
+    // window activates. A window shown again can activate before its box gets the
+    // focus back, and typing would then find only a caret; keep the digit selected.
+    const int at = selStart();
+    const bool handled = QLineEdit::event(e);
+    QTimer::singleShot(0, this, [this, at] {
+        if (!hasSelectedText()) selectAt(at);
+    });
+    return handled;
 }
 
 void HexEntryBox::focusInEvent(QFocusEvent* e) {
