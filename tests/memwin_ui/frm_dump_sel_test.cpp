@@ -37,6 +37,7 @@ private slots:
     void memoryReadOnlyOnAn8BitBus_data();
     void memoryReadOnlyOnAn8BitBus();
     void windowAllCloseHidesThemAndTheyKeepTheirState();
+    void theWindowInFrontStaysInFront();
 };
 
 void FrmDumpSelTest::memoryWindowLabelDropsItDown() {
@@ -124,6 +125,28 @@ void FrmDumpSelTest::windowAllCloseHidesThemAndTheyKeepTheirState() {
     QCOMPARE(p.dump(0), cdio);
     QVERIFY(cdio->chkTopMost()->isChecked());
     QCOMPARE(p.frame(WindowId::frmDumpCDIO)->parentWidget(), p.mainWindow());
+}
+
+void FrmDumpSelTest::theWindowInFrontStaysInFront() {
+    // Every memory window shown in front of the board window, control+DI+DO foremost.
+    MemwinProgram p(openingIni({1, 3, 4, 5}));
+    FrmMDI* mdi = p.mainWindow();
+    QMdiArea* area = mdi->mdiArea();
+    QWidget* front = p.frame(WindowId::frmDumpCDIO);
+    mdi->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(mdi));
+    p.hideMessage();
+    openSelectorAndClick(p, 3); // a 16-bit bus: only the message
+    QCOMPARE(area->activeSubWindow(), front);
+
+    // Away to another window and back: the board window stays behind.
+    p.hideMessage();
+    p.reg()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(p.reg()));
+    mdi->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(mdi));
+    QCOMPARE(area->activeSubWindow(), front);
+    QCOMPARE(area->subWindowList(QMdiArea::StackingOrder).first(), p.frame(WindowId::frmHard));
 }
 
 QTEST_MAIN(FrmDumpSelTest)

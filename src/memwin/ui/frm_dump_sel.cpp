@@ -5,9 +5,12 @@
 #include "core/ui/fonts.h"
 #include "core/ui/window_look.h"
 #include "memwin/dump_layout.h"
+#include "memwin/ui/child_activation.h"
 #include "memwin/ui/dump_window_table.h"
 #include "memwin/ui/dump_windows.h"
 
+#include <QHideEvent>
+#include <QMdiSubWindow>
 #include <QPushButton>
 
 namespace sertavo {
@@ -79,6 +82,15 @@ void FrmDumpSel::cmdAREA_Click(int i) {
     default:
         break;
     }
+}
+
+void FrmDumpSel::hideEvent(QHideEvent* e) {
+    QWidget::hideEvent(e);
+    // Dropped down, the selector is the active child window; gone, it leaves that to the
+    // window in front rather than to the board window.
+    if (e->spontaneous()) return;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        passActivationOn(sub->mdiArea(), sub);
 }
 
 void FrmDumpSel::openMemoryRead() {

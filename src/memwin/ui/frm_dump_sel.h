@@ -20,6 +20,9 @@ public:
     QPushButton* cmdAREA(int i) const { return cmdAREA_[i]; }
     void cmdAREA_Click(int i);
 
+protected:
+    void hideEvent(QHideEvent* e) override;
+
 private:
     void openMemoryRead();
     void closeAll();
