@@ -68,6 +68,7 @@ private slots:
     void controlWordSelectsTheSeventhHintTab();
     void byteAndWordButtons();
     void keepOnTop();
+    void keepOnTopLeavesTheOthersAsTheyLie();
     void keepOnTopEndsWithTheWindow();
     void restartBuildsThemAnew();
     void activationHidesTheSelector();
@@ -419,6 +420,28 @@ void FrmDumpTest::keepOnTop() {
     QCOMPARE(frame->mdiArea(), mdi->mdiArea());
     QVERIFY(frame->isVisible());
     QCOMPARE(frame->mapToGlobal(QPoint(0, 0)), before);
+}
+
+void FrmDumpTest::keepOnTopLeavesTheOthersAsTheyLie() {
+    MemwinProgram p(openingIni({3, 4, 5}));
+    FrmMDI* mdi = p.mainWindow();
+    QMdiArea* area = mdi->mdiArea();
+    mdi->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(mdi));
+    auto shownBackToFront = [&] {
+        QList<QWidget*> shown;
+        for (QMdiSubWindow* s : area->subWindowList(QMdiArea::StackingOrder))
+            if (!s->isHidden()) shown << s;
+        return shown;
+    };
+    const QList<QWidget*> beneath{p.frame(WindowId::frmHard), p.frame(WindowId::frmDumpC17),
+                                  p.frame(WindowId::frmDumpDRC)};
+    QCOMPARE(shownBackToFront(), beneath + QList<QWidget*>{p.frame(WindowId::frmDumpCDIO)});
+
+    // The window it covered, not the next one built, becomes the active one.
+    click(p.dump(0)->chkTopMost());
+    QCOMPARE(area->activeSubWindow(), p.frame(WindowId::frmDumpDRC));
+    QCOMPARE(shownBackToFront(), beneath);
 }
 
 void FrmDumpTest::keepOnTopEndsWithTheWindow() {

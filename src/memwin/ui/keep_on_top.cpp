@@ -1,5 +1,7 @@
 #include "memwin/ui/keep_on_top.h"
 
+#include "memwin/ui/child_activation.h"
+
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -10,7 +12,10 @@ void setTopMost(QMdiSubWindow* frame, QWidget* mainWindow, QMdiArea* clientArea,
     const QPoint onScreen = frame->mapToGlobal(QPoint(0, 0));
     frame->hide();
     if (on) {
-        if (QMdiArea* area = frame->mdiArea()) area->removeSubWindow(frame);
+        if (QMdiArea* area = frame->mdiArea()) {
+            passActivationOn(area, frame);
+            area->removeSubWindow(frame);
+        }
         frame->setParent(mainWindow, frame->windowFlags());
         frame->move(mainWindow->mapFromGlobal(onScreen));
         frame->raise();
