@@ -68,7 +68,8 @@ private slots:
     void controlWordSelectsTheSeventhHintTab();
     void byteAndWordButtons();
     void keepOnTop();
-    void keepOnTopLeavesTheOthersAsTheyLie();
+    void theWindowBehindTakesOver_data();
+    void theWindowBehindTakesOver();
     void keepOnTopEndsWithTheWindow();
     void restartBuildsThemAnew();
     void activationHidesTheSelector();
@@ -422,7 +423,14 @@ void FrmDumpTest::keepOnTop() {
     QCOMPARE(frame->mapToGlobal(QPoint(0, 0)), before);
 }
 
-void FrmDumpTest::keepOnTopLeavesTheOthersAsTheyLie() {
+void FrmDumpTest::theWindowBehindTakesOver_data() {
+    QTest::addColumn<bool>("closeBox"); // else the keep-on-top box
+    QTest::newRow("kept on top") << false;
+    QTest::newRow("closed") << true;
+}
+
+void FrmDumpTest::theWindowBehindTakesOver() {
+    QFETCH(bool, closeBox);
     MemwinProgram p(openingIni({3, 4, 5}));
     FrmMDI* mdi = p.mainWindow();
     QMdiArea* area = mdi->mdiArea();
@@ -436,10 +444,16 @@ void FrmDumpTest::keepOnTopLeavesTheOthersAsTheyLie() {
     };
     const QList<QWidget*> beneath{p.frame(WindowId::frmHard), p.frame(WindowId::frmDumpC17),
                                   p.frame(WindowId::frmDumpDRC)};
-    QCOMPARE(shownBackToFront(), beneath + QList<QWidget*>{p.frame(WindowId::frmDumpCDIO)});
+    QPointer<QWidget> front = p.frame(WindowId::frmDumpCDIO);
+    QCOMPARE(shownBackToFront(), beneath + QList<QWidget*>{front});
 
     // The window it covered, not the next one built, becomes the active one.
-    click(p.dump(0)->chkTopMost());
+    if (closeBox) {
+        front->close();
+        QTRY_VERIFY(!front);
+    } else {
+        click(p.dump(0)->chkTopMost());
+    }
     QCOMPARE(area->activeSubWindow(), p.frame(WindowId::frmDumpDRC));
     QCOMPARE(shownBackToFront(), beneath);
 }

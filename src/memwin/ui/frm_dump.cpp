@@ -11,12 +11,14 @@
 #include "memwin/dump_layout.h"
 #include "memwin/dump_pointing.h"
 #include "memwin/memory_write.h"
+#include "memwin/ui/child_activation.h"
 #include "memwin/ui/dump_windows.h"
 #include "memwin/ui/hint_tab.h"
 #include "memwin/ui/keep_on_top.h"
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QHideEvent>
 #include <QIcon>
 #include <QLabel>
 #include <QMdiArea>
@@ -296,6 +298,14 @@ bool FrmDump::eventFilter(QObject* watched, QEvent* e) {
     // Inside the client area the area reports activation; above it a press is the sign.
     if (e->type() == QEvent::MouseButtonPress && isTopMost(subWindow())) Form_Activate();
     return false;
+}
+
+void FrmDump::hideEvent(QHideEvent* e) {
+    QWidget::hideEvent(e);
+    // Hidden or closed, the window hands activation to the one that lay behind it, before
+    // the keyboard focus leaves it for whichever window was built next.
+    if (QMdiSubWindow* sub = subWindow(); sub && !e->spontaneous())
+        passActivationOn(sub->mdiArea(), sub);
 }
 
 } // namespace sertavo
