@@ -300,6 +300,15 @@ void MainWindowTest::navigatorDoubleClick() {
     QCOMPARE(placed.bottom() + 1, screen.height() - twipsToPx(500));
     QCOMPARE(placed.right() + 1, screen.width() - twipsToPx(50));
     QVERIFY(stepsWhileOpen > 0);
+
+    // Opened again, hidden in between, it comes up at the same place.
+    QRect again;
+    onNextModal([&](QWidget* m) {
+        again = m->frameGeometry();
+        m->hide();
+    });
+    dblClick(mdi_->lblNagigator());
+    QCOMPARE(again, placed);
 }
 
 void MainWindowTest::exitQuestion() {

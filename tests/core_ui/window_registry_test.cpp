@@ -1,10 +1,12 @@
 // The window registry: how windows of the other subsystems are created, placed,
 // closed and rebuilt, and what the core's calls do while a window is missing.
 
+#include "core/ui/outer_place.h"
 #include "stand_ins.h"
 
 #include <QPointer>
 #include <QSet>
+#include <QWindow>
 
 using namespace sertavo;
 using namespace sertavo::test;
@@ -39,6 +41,7 @@ private slots:
     void constructorReachingItsOwnSlot();
     void ownFrameIsUsedAsIs();
     void separateWindows();
+    void placedByOuterSize();
     void modalWindowThatIsNoDialog();
 };
 
@@ -207,20 +210,59 @@ void WindowRegistryTest::separateWindows() {
     w.add(WindowId::frmRegister, WindowPlace::Owned, [](App&) { return new QWidget; });
     w.add(WindowId::frmDefault, WindowPlace::Unowned, [](App&) { return new QWidget; });
 
+    // An owned window is a dialog of the main window, which the window system keeps
+    // above it.
     QWidget* reg = w.window(WindowId::frmRegister);
-    QCOMPARE(reg->parentWidget(), app.existingMainWindow());
+    FrmMDI* mdi = app.existingMainWindow();
+    QCOMPARE(reg->parentWidget(), mdi);
     QVERIFY(reg->isWindow());
+    QCOMPARE(reg->windowType(), Qt::Dialog);
+    mdi->show();
+    w.show(WindowId::frmRegister);
+    QVERIFY(reg->windowHandle());
+    QCOMPARE(reg->windowHandle()->transientParent(), mdi->windowHandle());
     QWidget* def = w.window(WindowId::frmDefault);
     QVERIFY(!def->parentWidget());
+    QCOMPARE(def->windowType(), Qt::Window);
 
-    // Screen positions in twips; the close box destroys.
+    // Screen positions in twips, of the frame's outer corner, whether the window is
+    // placed before it is first shown or while it is shown; the close box destroys.
     w.move(WindowId::frmDefault, 4000, 4700);
     w.show(WindowId::frmDefault);
-    QCOMPARE(def->pos(), QPoint(313, 267));
+    QCOMPARE(def->frameGeometry().topLeft(), QPoint(313, 267));
+    w.move(WindowId::frmRegister, 1100, 6800);
+    QCOMPARE(reg->frameGeometry().topLeft(), QPoint(453, 73));
     QPointer<QWidget> guard = def;
     def->close();
     QTRY_VERIFY(guard.isNull());
     QVERIFY(!w.existing(WindowId::frmDefault));
+}
+
+void WindowRegistryTest::placedByOuterSize() {
+    // A window placed from its outer size before it was ever shown, when its frame is
+    // not known yet, lands where its real outer size says once it is shown.
+    QWidget w;
+    w.setFixedSize(300, 200);
+    const QPoint bottomRight(900, 700);
+    const auto atBottomRight = [&](QSize outer) {
+        return bottomRight - QPoint(outer.width(), outer.height());
+    };
+    placeOuter(&w, [](QSize) { return QPoint(5, 5); }); // replaced by the next call
+    placeOuter(&w, atBottomRight);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(w.frameGeometry().size() != w.size()); // the platform draws a frame
+    QCOMPARE(w.frameGeometry().bottomRight() + QPoint(1, 1), bottomRight);
+
+    // Once placed, the window stays where the learner or the program moves it.
+    w.move(40, 50);
+    QCoreApplication::processEvents();
+    QCOMPARE(w.frameGeometry().topLeft(), QPoint(40, 50));
+    // Hidden, it keeps its frame: placing it again needs no showing.
+    w.hide();
+    placeOuter(&w, atBottomRight);
+    w.show();
+    QCOMPARE(w.frameGeometry().bottomRight() + QPoint(1, 1), bottomRight);
 }
 
 void WindowRegistryTest::modalWindowThatIsNoDialog() {

@@ -6,6 +6,7 @@
 #include "core/ui/click_label.h"
 #include "core/ui/fonts.h"
 #include "core/ui/frm_version.h"
+#include "core/ui/outer_place.h"
 #include "core/ui/startup.h"
 #include "core/ui/window_look.h"
 
@@ -16,7 +17,6 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QVBoxLayout>
-#include <QWindow>
 
 namespace sertavo {
 
@@ -45,16 +45,6 @@ ClickLabel* makeLabel(QWidget* parent, const char* name, const QString& caption,
     l->setFont(layoutFont(kFontPGothic, 9));
     setColours(l, background);
     return l;
-}
-
-// A window's size with its frame. Before the window is first shown the frame is
-// known only as far as the window system tells it ahead (offscreen: exactly; X11:
-// from the second showing on).
-QSize outerSize(QWidget* w) {
-    if (w->isVisible()) return w->frameGeometry().size();
-    w->winId();
-    const QMargins m = w->windowHandle() ? w->windowHandle()->frameMargins() : QMargins();
-    return w->size().grownBy(m);
 }
 
 } // namespace
@@ -302,12 +292,15 @@ void FrmMDI::lblNagigator_DblClick() {
     WindowRegistry& w = app_.windows();
     if (w.isShown(WindowId::frmVersion) || w.isShown(WindowId::frmNavigation)) return;
     w.hide(WindowId::frmDumpSel);
-    QWidget* list = w.window(WindowId::frmNaviList);
-    if (!list) return;
+    if (!w.window(WindowId::frmNaviList)) return;
+    // The screen's bottom-right corner, 500 twips above its bottom edge and 50 twips
+    // from its right edge; placed again once the list's frame is known.
     const QRect screenRect = (screen() ? screen() : QGuiApplication::primaryScreen())->geometry();
-    const QSize size = outerSize(w.frame(WindowId::frmNaviList));
-    w.move(WindowId::frmNaviList, pxToTwips(screenRect.height() - size.height()) - 500,
-           pxToTwips(screenRect.width() - size.width()) - 50);
+    placeOuter(w.frame(WindowId::frmNaviList), [screenRect](QSize outer) {
+        const int top = pxToTwips(screenRect.height() - outer.height()) - 500;
+        const int left = pxToTwips(screenRect.width() - outer.width()) - 50;
+        return screenRect.topLeft() + QPoint(twipsToPx(left), twipsToPx(top));
+    });
     w.showModal(WindowId::frmNaviList);
 }
 

@@ -17,6 +17,8 @@ target_sources(sertavo_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/frm_version.cpp
   ${CMAKE_CURRENT_LIST_DIR}/frm_version.h
   ${CMAKE_CURRENT_LIST_DIR}/left_click.h
+  ${CMAKE_CURRENT_LIST_DIR}/outer_place.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/outer_place.h
   ${CMAKE_CURRENT_LIST_DIR}/register_core_windows.cpp
   ${CMAKE_CURRENT_LIST_DIR}/register_core_windows.h
   ${CMAKE_CURRENT_LIST_DIR}/startup.cpp

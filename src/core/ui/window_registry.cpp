@@ -3,6 +3,7 @@
 #include "core/twips.h"
 #include "core/ui/app.h"
 #include "core/ui/frm_mdi.h"
+#include "core/ui/outer_place.h"
 
 #include <QDialog>
 #include <QEvent>
@@ -85,10 +86,20 @@ QWidget* WindowRegistry::window(WindowId id) {
         }
         break;
     }
-    case WindowPlace::Owned:
-        if (!w->parentWidget()) w->setParent(mdi, w->windowFlags() | Qt::Window);
+    case WindowPlace::Owned: {
+        // A window system keeps a window above its owner only when told that it is
+        // owned (X11: a transient window), which Qt does for dialog-type windows.
+        Qt::WindowFlags flags = w->windowFlags();
+        const Qt::WindowType type = w->windowType();
+        if (type == Qt::Widget || type == Qt::Window)
+            flags = (flags & ~Qt::WindowType_Mask) | Qt::Dialog;
+        if (!w->parentWidget())
+            w->setParent(mdi, flags);
+        else if (flags != w->windowFlags())
+            w->setWindowFlags(flags);
         w->setAttribute(Qt::WA_DeleteOnClose);
         break;
+    }
     case WindowPlace::Unowned:
         w->setAttribute(Qt::WA_DeleteOnClose);
         break;
@@ -128,7 +139,12 @@ void WindowRegistry::bringToFront(WindowId id) {
 
 void WindowRegistry::move(WindowId id, int topTwips, int leftTwips) {
     if (!window(id)) return;
-    frame(id)->move(twipsToPx(leftTwips), twipsToPx(topTwips));
+    QWidget* f = frame(id);
+    const QPoint topLeft(twipsToPx(leftTwips), twipsToPx(topTwips));
+    if (f->isWindow())
+        placeOuter(f, topLeft);
+    else
+        f->move(topLeft);
 }
 
 void WindowRegistry::repaintNow(WindowId id) {

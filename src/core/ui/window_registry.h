@@ -20,7 +20,8 @@
 //   Qt::CustomizeWindowHint they become the frame's (no close button, no maximise…).
 //   Positions are in the client area's coordinates.
 //   Owned: a separate top-level window with frmMDI as its owner (Qt parent), so it
-//   stays above the main window. Unowned: a top-level window without owner.
+//   stays above the main window; a plain window becomes a dialog-type window, which
+//   the window system keeps above its owner. Unowned: a top-level window without owner.
 // - The close box destroys the window (WA_DeleteOnClose on the frame); its next use
 //   creates it anew from its design. A window that must only hide on its close box
 //   overrides closeEvent itself. hide() keeps its state.
@@ -80,7 +81,8 @@ public:
     void hide(WindowId id);
     // Shows the window, brings it to the front and activates it.
     void bringToFront(WindowId id);
-    // Moves the window, created first when missing; Top and Left in twips.
+    // Moves the window, created first when missing; Top and Left in twips, of the
+    // frame's outer corner for a top-level window (outer_place.h).
     void move(WindowId id, int topTwips, int leftTwips);
     // Redraws the window at once when it exists.
     void repaintNow(WindowId id);

@@ -1,0 +1,28 @@
+#pragma once
+// Top-level windows are placed by the outer corner of their frame, as the start
+// positions and the tool bar give it, sometimes from their outer size (the tour list at
+// the screen's bottom-right corner). A window system may frame a window only once it
+// is on the screen (X11): until then neither the frame nor the outer size is known,
+// and a position given meanwhile lands on the client area. placeOuter puts the window
+// where place says now and, while its frame is unknown, once more as soon as it is.
+
+#include <QPoint>
+#include <QSize>
+#include <functional>
+
+class QWidget;
+
+namespace sertavo {
+
+// The outer top-left corner of a window of the given outer size.
+using OuterPlace = std::function<QPoint(QSize outerSize)>;
+
+// The window's size with its frame; its client size while the frame is unknown.
+QSize outerSize(const QWidget* w);
+
+// Moves the top-level window w to place(outer size), in screen pixels. A later call
+// replaces the placing that is still waiting for the frame.
+void placeOuter(QWidget* w, OuterPlace place);
+void placeOuter(QWidget* w, QPoint topLeft);
+
+} // namespace sertavo
