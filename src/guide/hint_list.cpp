@@ -11,7 +11,7 @@ constexpr const char* kListFile = "RegsterHint.TXT";
 } // namespace
 
 std::optional<HintEntry> hintEntryFromLine(std::string_view line) {
-    if (isSkippedListLine(line)) return std::nullopt;
+    if (isSkippedListLine(line, 2)) return std::nullopt;
     const auto [picture, caption, ignored] = tabFields<3>(line);
     return HintEntry{std::string(picture), std::string(caption)};
 }

@@ -5,8 +5,9 @@
 // Each line that is not skipped is one hint, split at TABs: the picture file's name in
 // the HintData folder, then the caption of its tab; further fields are ignored. Hint k
 // (from 0) becomes tab k and picture k + 1. Skipped are comments (';' as the very first
-// character) and lines holding nothing but blanks and TABs. A line with fewer fields is
-// a hint with the missing fields empty, so every later hint keeps its position.
+// character) and lines without a TAB holding nothing but blanks. Any other line with
+// fewer fields is a hint with the missing fields empty, so every later hint keeps its
+// position.
 
 #include "guide/text_file.h"
 

@@ -11,7 +11,7 @@ constexpr const char* kIndexFile = "NaviIndex.txt";
 } // namespace
 
 std::optional<NaviEntry> naviEntryFromLine(std::string_view line) {
-    if (isSkippedListLine(line)) return std::nullopt;
+    if (isSkippedListLine(line, 3)) return std::nullopt;
     const auto [file, title, note] = tabFields<3>(line);
     return NaviEntry{std::string(file), std::string(title), std::string(note), false};
 }

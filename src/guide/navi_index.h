@@ -4,8 +4,9 @@
 // Each line that is not skipped is one tour, split at TABs into at most three fields:
 // step-file name, title, and the note, which is the whole rest of the line after the
 // second TAB, TABs included. Skipped are comments (';' as the very first character; a
-// line that starts with a blank before its ';' is a tour) and lines holding nothing but
-// blanks and TABs. A line with fewer fields is a tour with the missing fields empty.
+// line that starts with a blank before its ';' is a tour) and lines of fewer than three
+// fields holding nothing but blanks and TABs. Any other line with fewer fields is a
+// tour with the missing fields empty.
 
 #include "guide/text_file.h"
 

@@ -14,7 +14,8 @@ TEST(HintListLine, CommentsFieldsAndShortLines) {
     const Case cases[] = {
         {";ssr.bmp\tSSR", std::nullopt},
         {"", std::nullopt},
-        {"\t ", std::nullopt},
+        {"  ", std::nullopt},
+        {"\t ", HintEntry{"", " "}}, // both fields, blank
         {" ;ssr.bmp\tSSR", HintEntry{" ;ssr.bmp", "SSR"}},
         {"ssr.bmp\tSSR (582H)\tfurther\tfields", HintEntry{"ssr.bmp", "SSR (582H)"}},
         {"ssr.bmp\t制御ワード", HintEntry{"ssr.bmp", "制御ワード"}},

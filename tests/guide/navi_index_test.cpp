@@ -18,6 +18,8 @@ TEST(NaviIndexLine, CommentsFieldsAndShortLines) {
         {"；全角\tは注記ではない", NaviEntry{"；全角", "は注記ではない", ""}},
         {"", std::nullopt},
         {" \t ", std::nullopt},
+        {"\t\t", NaviEntry{"", "", ""}}, // all three fields, blank
+        {" \t \t ", NaviEntry{" ", " ", " "}},
         {"step1.txt\tはじめに\t注記", NaviEntry{"step1.txt", "はじめに", "注記"}},
         {"step1.txt\tはじめに\t注記\tの続き\t",
          NaviEntry{"step1.txt", "はじめに", "注記\tの続き\t"}},
