@@ -315,6 +315,7 @@ void MainWindowTest::exitQuestion() {
     QString text, title;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     bool okIsDefault = false;
+    bool aboveAll = false; // also above the windows kept on top of all others
     uint64_t stepsWhileAsking = 0;
     auto answer = [&](QMessageBox::StandardButton button) {
         onNextModal([&, button](QWidget* m) {
@@ -324,6 +325,7 @@ void MainWindowTest::exitQuestion() {
             title = box->windowTitle();
             icon = box->icon();
             okIsDefault = box->defaultButton() == box->button(QMessageBox::Ok);
+            aboveAll = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
             const uint64_t s = mdi_->simulationSteps();
             QTest::qWait(80);
             stepsWhileAsking = mdi_->simulationSteps() - s;
@@ -337,6 +339,7 @@ void MainWindowTest::exitQuestion() {
     QCOMPARE(title, QStringLiteral("SERTAVO終了確認"));
     QCOMPARE(icon, QMessageBox::Question);
     QVERIFY(okIsDefault);
+    QVERIFY(aboveAll);
     QVERIFY(stepsWhileAsking > 0);
     QVERIFY(mdi_->isVisible());
     QVERIFY(!app_->ended());

@@ -133,6 +133,7 @@ void MessagesTest::dialogGeometry() {
         QRect ok, cancel, title, message;
         bool cancelShown = false;
         QString titleText, messageText;
+        bool aboveAll = false; // also above the windows kept on top of all others
     };
     auto run = [&](const QString& msg, int buttons, const QString& title) {
         Seen seen;
@@ -146,7 +147,8 @@ void MessagesTest::dialogGeometry() {
                     d->lblMessage()->geometry(),
                     d->cmdAction(1)->isVisible(),
                     d->lblDialogTitle()->text(),
-                    d->lblMessage()->text()};
+                    d->lblMessage()->text(),
+                    d->windowFlags().testFlag(Qt::WindowStaysOnTopHint)};
             d->cmdAction(0)->click();
         });
         app_->showDialog(msg, buttons, title);
@@ -161,6 +163,7 @@ void MessagesTest::dialogGeometry() {
     QCOMPARE(two.ok, QRect(111, two.size.height() - 25 - 8, 81, 25));
     QCOMPARE(two.cancel, QRect(212, two.size.height() - 25 - 8, 81, 25));
     QVERIFY(two.cancelShown);
+    QVERIFY(two.aboveAll);
     QCOMPARE(two.title, QRect(0, 0, 404, 20));
     QCOMPARE(two.titleText, QStringLiteral("切り替え確認"));
     QCOMPARE(two.messageText, QStringLiteral("\nIOSモードを切り替えます。"));

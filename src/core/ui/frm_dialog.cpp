@@ -11,7 +11,9 @@ namespace sertavo {
 
 FrmDialog::FrmDialog(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("frmDialog"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    // Modal for the whole program, so above the windows kept on top of all others too:
+    // under the default-settings window it would block the program out of sight.
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setModal(true);
     setAutoFillBackground(true);
     setColours(this, QColor(255, 255, 0));

@@ -322,6 +322,9 @@ void FrmMDI::closeEvent(QCloseEvent* e) {
                     QMessageBox::Ok | QMessageBox::Cancel, this);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Cancel);
+    // Above the windows kept on top of all others (the default settings, the tour), which
+    // would otherwise hide the question that blocks the program.
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
     if (box.exec() != QMessageBox::Ok) {
         e->ignore();
         return;
