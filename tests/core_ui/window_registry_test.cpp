@@ -271,12 +271,15 @@ void WindowRegistryTest::modalWindowThatIsNoDialog() {
     app.windows().add(WindowId::frmNaviList, WindowPlace::Unowned,
                       [](App&) { return new QWidget; });
     bool wasModal = false;
+    bool aboveAll = false; // also above the windows kept on top of all others
     onNextModal([&](QWidget* m) {
         wasModal = m->isModal();
+        aboveAll = m->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
         m->hide();
     });
     QCOMPARE(app.windows().showModal(WindowId::frmNaviList), 0);
     QVERIFY(wasModal);
+    QVERIFY(aboveAll);
     QVERIFY(!app.windows().isShown(WindowId::frmNaviList));
 }
 

@@ -154,6 +154,10 @@ void WindowRegistry::repaintNow(WindowId id) {
 int WindowRegistry::showModal(WindowId id) {
     QWidget* w = window(id);
     if (!w) return 0;
+    // A modal window blocks the whole program, so it must not come up under the windows
+    // kept on top of all others (the default settings, the tour).
+    if (!w->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        w->setWindowFlag(Qt::WindowStaysOnTopHint);
     if (auto* dlg = qobject_cast<QDialog*>(w)) return dlg->exec();
     QPointer<QWidget> guard = w;
     w->setWindowModality(Qt::ApplicationModal);

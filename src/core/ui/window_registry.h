@@ -86,8 +86,8 @@ public:
     void move(WindowId id, int topTwips, int leftTwips);
     // Redraws the window at once when it exists.
     void repaintNow(WindowId id);
-    // Shows the window modal and returns when it is hidden or destroyed; a QDialog's
-    // exec() result, else 0.
+    // Shows the window modal, above the windows kept on top of all others, and returns
+    // when it is hidden or destroyed; a QDialog's exec() result, else 0.
     int showModal(WindowId id);
 
     // Deletes the window now; its next use creates it anew.
