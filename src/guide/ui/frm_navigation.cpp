@@ -83,6 +83,9 @@ FrmNavigation::FrmNavigation(App& app, std::shared_ptr<const NaviData> navi)
     }
 
     fitOuterSize();
+    // The window system may frame the window without moving it, so that no event of the
+    // widget follows; the first exposure of the framed window comes in any case.
+    if (QWindow* handle = windowHandle()) handle->installEventFilter(this);
 }
 
 FrmNavigation::~FrmNavigation() = default;
@@ -234,6 +237,13 @@ bool FrmNavigation::event(QEvent* e) {
         break;
     }
     return handled;
+}
+
+bool FrmNavigation::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == windowHandle() && e->type() == QEvent::Expose &&
+        frameMarginsNow() != fittedMargins_)
+        fitOuterSize();
+    return QWidget::eventFilter(watched, e);
 }
 
 } // namespace sertavo

@@ -49,6 +49,7 @@ public:
 
 protected:
     bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     // The window's size from its frame: outer width at least 11205 twips, outer height
