@@ -9,12 +9,22 @@
 #include "memwin/ui/register_memwin_windows.h"
 
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
     // Only the exit question ends the program, not the last window closing.
     QApplication::setQuitOnLastWindowClosed(false);
     sertavo::App app(QCoreApplication::applicationDirPath());
+    // The exit question may be answered while start-up, a restart or a window's handler
+    // lets pending events run (a beep does). None of them may go on with every window
+    // gone, and before the event loop runs there is no loop to end: once the windows
+    // are closed the program ends right there. Nothing is left to save.
+    app.quit = [] {
+        std::fflush(nullptr);
+        std::_Exit(0);
+    };
     sertavo::registerCoreWindows(app);
     sertavo::registerBoardWindows(app);
     sertavo::registerMemwinWindows(app);
