@@ -232,6 +232,17 @@ void WindowRegistryTest::separateWindows() {
     QCOMPARE(def->frameGeometry().topLeft(), QPoint(313, 267));
     w.move(WindowId::frmRegister, 1100, 6800);
     QCOMPARE(reg->frameGeometry().topLeft(), QPoint(453, 73));
+
+    // Minimised by a window manager that gives every window a minimise button, a window
+    // comes back when the program brings it to the front.
+    for (WindowId id : {WindowId::frmRegister, WindowId::frmDefault}) {
+        w.frame(id)->showMinimized();
+        QVERIFY(w.frame(id)->isMinimized());
+        w.bringToFront(id);
+        QVERIFY(!w.frame(id)->isMinimized());
+        QVERIFY(w.isShown(id));
+    }
+
     QPointer<QWidget> guard = def;
     def->close();
     QTRY_VERIFY(guard.isNull());

@@ -133,6 +133,9 @@ void WindowRegistry::bringToFront(WindowId id) {
         sub->raise();
         return;
     }
+    // A window manager may give a window a minimise button that its design has not; the
+    // program's own way back to the window restores it.
+    if (f->isMinimized()) f->setWindowState(f->windowState() & ~Qt::WindowMinimized);
     f->raise();
     f->activateWindow();
 }

@@ -79,7 +79,7 @@ public:
     // Shows the window (created first when missing) without activating it.
     void show(WindowId id);
     void hide(WindowId id);
-    // Shows the window, brings it to the front and activates it.
+    // Shows the window, restored when minimised, brings it to the front and activates it.
     void bringToFront(WindowId id);
     // Moves the window, created first when missing; Top and Left in twips, of the
     // frame's outer corner for a top-level window (outer_place.h).
