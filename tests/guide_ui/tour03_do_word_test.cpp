@@ -39,15 +39,16 @@ void TourDOWordTest::followTheTour() {
                       QStringLiteral("Memory dump - Control + DI + DO"));
          }},
         {2,
-         {"080H＋2n", "1 行に 8 ワード", "16bit-Bus Little", "右端が一番小さい番地"},
+         {"080H＋2n", "1 行に 8 ワード", "16bit-Bus Little", "「-3,2」の列が 082H 番地のワード"},
          [&] { p.pointAt(kControlDIDO, 16 * kDORow + 15); },
          [&] {
              QCOMPARE(p.dump(kControlDIDO)->lblCPUType()->text(),
                       QStringLiteral("16bit-Bus Little"));
              QVERIFY(p.dump(kControlDIDO)->lblPointAddress()->text().contains("080H"));
+             QCOMPARE(p.heading(kControlDIDO, sa1, 2), QStringLiteral("-3,2"));
          }},
         {3,
-         {"08x の行の右から 2 番目のワード", "Pointing SA = 01H"},
+         {"08x の行の「-3,2」の列のワード", "Pointing SA = 01H"},
          [&] { p.pointAt(kControlDIDO, sa1 + 1); },
          [&] {
              QVERIFY(p.dump(kControlDIDO)->lblPointSA()->text().contains("Pointing SA = 01H"));
@@ -72,19 +73,25 @@ void TourDOWordTest::followTheTour() {
          [&] { p.ticks(1); },
          [&] { QCOMPARE(p.pins(PartKind::picPO, 0), QStringLiteral("0000000011111111")); }},
         {6,
-         {"08x の行の右から 3 番目（SA 2）", "F00F", "Board-2 の LED の 15～12 と 3～0 が点き"},
+         {"08x の行の「-5,4」の列（SA 2）", "F00F", "Board-2 の LED の 15～12 と 3～0 が点き"},
          [&] {
              p.writeMemory(kControlDIDO, sa2, "F00F");
              p.ticks(1);
          },
-         [&] { QCOMPARE(p.pins(PartKind::picPO, 16), QStringLiteral("1111000000001111")); }},
+         [&] {
+             QCOMPARE(p.heading(kControlDIDO, sa2, 2), QStringLiteral("-5,4"));
+             QCOMPARE(p.pins(PartKind::picPO, 16), QStringLiteral("1111000000001111"));
+         }},
         {7,
-         {"右から 6 番目（SA 5）", "5555", "Board-5 の LED が 1 つおきに点き", "16 本とも出力"},
+         {"「-B,A」の列（SA 5）", "5555", "Board-5 の LED が 1 つおきに点き", "16 本とも出力"},
          [&] {
              p.writeMemory(kControlDIDO, sa5, "5555");
              p.ticks(1);
          },
-         [&] { QCOMPARE(p.pins(PartKind::picPI, 64), QStringLiteral("0101010101010101")); }},
+         [&] {
+             QCOMPARE(p.heading(kControlDIDO, sa5, 2), QStringLiteral("-B,A"));
+             QCOMPARE(p.pins(PartKind::picPI, 64), QStringLiteral("0101010101010101"));
+         }},
         {8,
          {"Board-1 の CLR ボタンをダブルクリック", "押したまま", "Board-1 の LED がすべて消え"},
          [&] {

@@ -36,11 +36,11 @@ void TourDIChangeTest::followTheTour() {
     p.follow({
         {1, {"DIP スイッチ", "DI（入力）", "割り込み"}, {}, {}},
         {2,
-         {"Board-1 の「PIO-Pin Signal」の上の列、0 番のスイッチ",
-          "10x の行の右から 2 番目が 0001 に"},
+         {"Board-1 の「PIO-Pin Signal」の上の列、0 番のスイッチ", "10x の行「-3,2」の列が 0001 に"},
          [&] { flip(0); },
          [&] {
              QVERIFY(p.shows(PartKind::picPI, 0, {Ils::DIP1, 2}));
+             QCOMPARE(p.heading(kControlDIDO, kDISA1, 2), QStringLiteral("-3,2"));
              QCOMPARE(di(), QStringLiteral("0001"));
          }},
         {3,
@@ -66,12 +66,15 @@ void TourDIChangeTest::followTheTour() {
              QCOMPARE(p.dump(kDRC)->windowTitle(), QStringLiteral("Memory dump - DRC"));
          }},
         {6,
-         {"50x の行の右から 2 番目（SA 1）", "0001", "SA 1 の DI のビット 0"},
+         {"50x の行の「-3,2」の列（SA 1）", "0001", "SA 1 の DI のビット 0"},
          [&] {
              const SeenDialog seen = p.writeMemory(kDRC, TourScenario::wordCell(0, 2), "0001");
              QCOMPARE(seen.address, QStringLiteral("502"));
          },
-         [&] { QCOMPARE(p.st().chipMem[0x502], uint8_t(0x01)); }},
+         [&] {
+             QCOMPARE(p.heading(kDRC, TourScenario::wordCell(0, 2), 2), QStringLiteral("-3,2"));
+             QCOMPARE(p.st().chipMem[0x502], uint8_t(0x01));
+         }},
         {7,
          {"INT0R の値をダブルクリック", "0100", "ヒントも INT0R に替わり"},
          [&] { p.writeRegister(kINT0R, 0, "0100"); },
@@ -80,7 +83,7 @@ void TourDIChangeTest::followTheTour() {
              QCOMPARE(p.hintTabs()->caption(p.hintTabs()->currentIndex()), QStringLiteral("INT0R"));
          }},
         {8,
-         {"0 番のスイッチ", "TQ230 の上に INT0 の矢印が出て、INT0R が 0101 に"},
+         {"0 番のスイッチ", "TQ230 から User CPU へ INT0 の矢印が出て、INT0R が 0101 に"},
          [&] { flip(0); },
          [&] {
              QVERIFY(p.lampShows(2)); // the arrow INT0

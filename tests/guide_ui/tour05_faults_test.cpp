@@ -88,16 +88,15 @@ void TourFaultsTest::followTheTour() {
              QVERIFY(p.shows(PartKind::picChkLED, 1, kLedRedDark));
          }},
         {6,
-         {"00x の行の左から 3 番目（SA 5）が 7C00 に", "失敗回数 7（ビット 6～4）",
-          "7 で止まります"},
+         {"00x の行「-B,A」の列（SA 5）が 7C00 に", "失敗回数 7（ビット 6～4）", "7 で止まります"},
          {},
          [&] {
-             QCOMPARE(control(5), TourScenario::wordCell(0, 6)); // the third from the left
+             QCOMPARE(p.heading(kControlDIDO, control(5), 2), QStringLiteral("-B,A"));
              QCOMPARE(word(5), QStringLiteral("7C00"));
              QCOMPARE(word(3), QStringLiteral("0000"));
          }},
         {7,
-         {"TQ230 の上に INT0 の矢印が出て、INT0R が 2020 に", "要求ビット 5"},
+         {"TQ230 から User CPU へ INT0 の矢印が出て、INT0R が 2020 に", "要求ビット 5"},
          {},
          [&] {
              QVERIFY(p.lampShows(2));
@@ -126,7 +125,7 @@ void TourFaultsTest::followTheTour() {
              QCOMPARE(p.regValue(kC2CR), QStringLiteral("0001"));
          }},
         {10,
-         {"Board-5 の SA スイッチをダブルクリック", "0x03 を選んで",
+         {"Board-5 の SA. のロータリースイッチをダブルクリック", "0x03 を選んで",
           "「ボード3と、ボード5のＳＡが重複しています｡…」", "OK"},
          [&] {
              // Frames run while the warning is up, so count from before the choice.
@@ -150,7 +149,7 @@ void TourFaultsTest::followTheTour() {
              QCOMPARE(c2cr(), c2Before + 2);
          }},
         {12,
-         {"SA スイッチを 0x05 に戻して", "SA 3 と SA 5 が 0000 に戻り"},
+         {"ロータリースイッチを 0x05 に戻して", "SA 3 と SA 5 が 0000 に戻り"},
          [&] {
              choose(PartKind::picSA, 4, PartKind::cmbSA, 2, 4, settings.satSA[2], 5);
              p.ticks(1);

@@ -251,6 +251,15 @@ public:
     // The left cell of a word of a memory window on the 16-bit little-endian bus: the
     // word fromRight (1 the rightmost) of row `row` (0 the window's first row).
     static int wordCell(int row, int fromRight) { return 16 * row + 16 - 2 * fromRight; }
+    // The column heading a memory window shows over its left cell k ("-3,2" over a word,
+    // "-B" over a byte), as the tours name the columns.
+    QString heading(int area, int k, int cells) {
+        const DumpHeader h = dumpHeader(app->sim.settings.cpuType, dump(area)->piMode());
+        QString text;
+        for (int c = k % 16; c < k % 16 + cells; ++c)
+            text += QString::fromStdString(h.columnCaptions[c]);
+        return text;
+    }
     // The word a memory window shows at its left cell k, high byte first.
     QString memWord(int area, int k) {
         return dump(area)->cellCaption(k) + dump(area)->cellCaption(k + 1);
