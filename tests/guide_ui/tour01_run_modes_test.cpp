@@ -140,7 +140,7 @@ void TourRunModesTest::followTheTour() {
              QCOMPARE(main->simulationSteps() - before, uint64_t(67));
          }},
         {13,
-         {"Memory Window", "メモリウィンドウを選ぶ窓", "C1～C7", "Memory dump - C1～C7"},
+         {"Memory Window", "その下にボタンが並び", "C1～C7", "Memory dump - C1～C7"},
          [&] {
              click(main->lblMemoryWindow());
              QVERIFY(p.windows().isShown(WindowId::frmDumpSel));
