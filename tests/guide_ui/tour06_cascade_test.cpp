@@ -67,7 +67,7 @@ void Tour06CascadeTest::walk() {
     QVERIFY(p.says(QStringLiteral("ビット 4～6 は連続失敗の回数（7 で止まる）")));
 
     p.turnTo(8);
-    QVERIFY(p.shows(QStringLiteral("C1CR と C2CR が 01 に")));
+    QVERIFY(p.shows(QStringLiteral("C1CR と C2CR が 0001 に")));
     QCOMPARE(p.regValue(kRowC1CR), QStringLiteral("0001"));
     QCOMPARE(p.regValue(kRowC2CR), QStringLiteral("0001"));
     QVERIFY(p.says(QStringLiteral("Chk1 と Chk2 の LED も少しの間光ります")));
@@ -90,7 +90,7 @@ void Tour06CascadeTest::walk() {
     p.turnTo(10);
     QVERIFY(p.asks(QStringLiteral("Board-1 の SA. のロータリースイッチ")));
     QVERIFY(p.asks(QStringLiteral("0x02")));
-    QVERIFY(p.shows(QStringLiteral("「ボード2と、ボード3のＳＡが重複しています」")));
+    QVERIFY(p.shows(QStringLiteral("「ボード2と、ボード3のＳＡが重複しています｡…」")));
     QVERIFY(p.asks(QStringLiteral("OK")));
     {
         AnsweredDialogs warning(1);

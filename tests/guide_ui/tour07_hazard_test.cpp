@@ -33,7 +33,7 @@ void Tour07HazardTest::walk() {
 
     p.turnTo(2);
     QVERIFY(p.asks(QStringLiteral("Center-Board の「User CPU」のチップ")));
-    QVERIFY(p.asks(QStringLiteral(" 8bit-Bus Little")));
+    QVERIFY(p.asks(QStringLiteral("8bit-Bus Little")));
     p.choose(PartKind::picCPU, 0, PartKind::cmbCPUType, 0, 1);
     QCOMPARE(p.app->sim.settings.cpuType, int16_t{1});
     QVERIFY(p.shows(QStringLiteral("メモリウィンドウが 1 バイトずつの表示に")));
