@@ -116,7 +116,7 @@ void Tour09SerialTest::walk() {
     QVERIFY(p.says(QStringLiteral("下位 81 は SCAN（80H）と次の SA 1")));
     const int dreqf = ssr.indexOf(QStringLiteral("0281"));
     QVERIFY2(dreqf >= 0, qPrintable(ssr.join(' ')));
-    QVERIFY(p.shows(QStringLiteral("次のサイクルの終わりで SSR の上位は 00 に")));
+    QVERIFY(p.shows(QStringLiteral("次のサイクルの終わりに上位は 00 に")));
     const int later = ssr.indexOf(QStringLiteral("0081"), dreqf);
     QVERIFY2(later == dreqf + 5, qPrintable(ssr.join(' ')));
     for (int i = dreqf + 1; i < later; ++i)
