@@ -1,9 +1,14 @@
 // The third tour, followed in the whole program: DO words written in the control+DI+DO
 // memory window light the output LEDs of Board-1, the cascade board Board-2 and
 // Board-5 at the next frames; Board-1's CLR button held keeps them dark, and its
-// release lets the next frame light them again.
+// release lets the next frame light them again. Kept on top, the memory window stays
+// in front of the board window the learner clicks.
 
+#include "core/ui/frm_mdi.h"
 #include "tour_scenario.h"
+
+#include <QCheckBox>
+#include <QMdiArea>
 
 using namespace sertavo;
 using namespace sertavo::test;
@@ -93,6 +98,24 @@ void TourDOWordTest::followTheTour() {
              QCOMPARE(p.pins(PartKind::picPI, 64), QStringLiteral("0101010101010101"));
          }},
         {8,
+         {"「HardWare」が前に出て", "常に手前に表示", "いつも前に見え"},
+         [&] {
+             QVERIFY(!p.dump(kControlDIDO)->chkTopMost()->isChecked());
+             click(p.dump(kControlDIDO)->chkTopMost());
+             click(p.part(PartKind::picBoard, 1));
+         },
+         [&] {
+             // Floating over the client area, the memory window stays above the board
+             // window however often the boards are clicked.
+             QWidget* frame = p.windows().frame(WindowId::frmDumpCDIO);
+             QVERIFY(p.dump(kControlDIDO)->chkTopMost()->isChecked());
+             QVERIFY(frame->isVisible());
+             QCOMPARE(frame->parentWidget(), static_cast<QWidget*>(p.mainWindow()));
+             const QObjectList& stack = p.mainWindow()->children();
+             QVERIFY(stack.indexOf(frame) >
+                     stack.indexOf(static_cast<QObject*>(p.mainWindow()->mdiArea())));
+         }},
+        {9,
          {"Board-1 の CLR ボタンをダブルクリック", "押したまま", "Board-1 の LED がすべて消え"},
          [&] {
              // The second press of the double-click is held.
@@ -108,7 +131,7 @@ void TourDOWordTest::followTheTour() {
              QCOMPARE(p.pins(PartKind::picPO, 0), QStringLiteral("0000000000000000"));
              QCOMPARE(p.pins(PartKind::picPO, 16), QStringLiteral("1111000000001111"));
          }},
-        {9,
+        {10,
          {"マウスのボタンを離して", "次のフレームで LED の 0～7 がまた点き"},
          [&] {
              QTest::mouseRelease(clr, Qt::LeftButton, {}, clr->rect().center());
@@ -116,7 +139,7 @@ void TourDOWordTest::followTheTour() {
              p.ticks(1);
          },
          [&] { QCOMPARE(p.pins(PartKind::picPO, 0), QStringLiteral("0000000011111111")); }},
-        {10,
+        {11,
          {"SA 1 の DO ワードに 0000 を書いて", "Board-1 の LED が消え"},
          [&] {
              p.writeMemory(kControlDIDO, sa1, "0000");
