@@ -33,6 +33,7 @@ private slots:
     void cleanup();
 
     void toolBarLayout();
+    void toolBarPaintsTheMarkOverTheLabels();
     void startsInRun();
     void tickMarkPositions();
     void stopAndSlow();
@@ -105,8 +106,38 @@ void MainWindowTest::toolBarLayout() {
             QCOMPARE(l.label->cursor().hotSpot(), QPoint(0, 0));
         }
     }
-    QCOMPARE(background(mdi_->shpTick()), QColor(255, 192, 192));
-    QVERIFY(mdi_->shpTick()->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QCOMPARE(mdi_->shpTick()->fillColor(), QColor(255, 192, 192));
+}
+
+void MainWindowTest::toolBarPaintsTheMarkOverTheLabels() {
+    // What the learner sees: every label in its colour, the mark over the one beneath it.
+    QTest::mouseClick(mdi_->lblRunMode(1), Qt::LeftButton); // STOP: the mark stands still
+    const QRect mark = mdi_->shpTick()->geometry();
+    const QImage bar = mdi_->toolBox()->grab().toImage();
+    QCOMPARE(bar.pixelColor(mark.center()), QColor(255, 192, 192));
+    QCOMPARE(bar.pixelColor(mark.center().x() > 76 ? 4 : 148, 2), kUnselected);
+    // A recoloured label shows its new colour; the tool bar's own grey between labels.
+    QCOMPARE(bar.pixelColor(222, 2), kSelected);   // STOP
+    QCOMPARE(bar.pixelColor(163, 2), kUnselected); // " RUN "
+    QCOMPARE(bar.pixelColor(157, 7), QColor(64, 64, 64));
+
+    // Moving the mark redraws the rectangles it leaves and covers, nothing else.
+    QTest::qWait(50);
+    QRegion painted;
+    struct Spy : QObject {
+        QRegion* painted;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) *painted += static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+    } spy;
+    spy.painted = &painted;
+    mdi_->toolBox()->installEventFilter(&spy);
+    mdi_->moveTickShape();
+    const QRect moved = mdi_->shpTick()->geometry();
+    QTRY_VERIFY(!painted.isEmpty());
+    QTest::qWait(50);
+    QCOMPARE(painted, QRegion(mark) + moved);
 }
 
 void MainWindowTest::startsInRun() {
@@ -153,6 +184,18 @@ void MainWindowTest::tickMarkPositions() {
     QCOMPARE(seen.first(), 9);
     QCOMPARE(seen.at(15), 144);
     QCOMPARE(seen.last(), 0);
+
+    // Back in RUN from 135 the mark reaches past its label, over " RUN ", until the
+    // next tick takes it back to 0.
+    for (int i = 0; i < 15; ++i)
+        mdi_->timTick_Timer();
+    QCOMPARE(mdi_->shpTick()->x(), 135);
+    QTest::mouseClick(mdi_->lblRunMode(0), Qt::LeftButton);
+    QCOMPARE(mdi_->shpTick()->geometry(), QRect(135, 1, 51, 13));
+    const QImage bar = mdi_->toolBox()->grab().toImage();
+    QCOMPARE(bar.pixelColor(157, 7), QColor(255, 192, 192)); // between the labels
+    QCOMPARE(bar.pixelColor(183, 2), QColor(255, 192, 192)); // on " RUN "
+    QCOMPARE(bar.pixelColor(214, 2), kSelected);             // " RUN " beyond the mark
 }
 
 void MainWindowTest::stopAndSlow() {

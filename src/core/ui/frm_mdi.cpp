@@ -78,7 +78,7 @@ FrmMDI::FrmMDI(App& app) : app_(app) {
 FrmMDI::~FrmMDI() = default;
 
 void FrmMDI::buildToolBox() {
-    toolBox_ = new QWidget;
+    toolBox_ = new ToolBox;
     toolBox_->setObjectName(QStringLiteral("ToolBox"));
     toolBox_->setFixedHeight(kToolBoxHeight);
     toolBox_->setAutoFillBackground(true);
@@ -113,14 +113,10 @@ void FrmMDI::buildToolBox() {
     connect(lblDefault_, &ClickLabel::clicked, this, &FrmMDI::lblDefault_Click);
     connect(lblNagigator_, &ClickLabel::doubleClicked, this, &FrmMDI::lblNagigator_DblClick);
 
-    // The tick mark lies over the labels and lets the mouse through to them.
-    shpTick_ = new QWidget(toolBox_);
-    shpTick_->setObjectName(QStringLiteral("shpTick"));
-    shpTick_->setAutoFillBackground(true);
-    shpTick_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    setColours(shpTick_, QColor(255, 192, 192));
+    for (QLabel* l : toolBox_->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        toolBox_->paintLabel(l);
+    toolBox_->setTickColor(QColor(255, 192, 192));
     setTickShape(tickLeft_, tickWidth_);
-    shpTick_->raise();
 }
 
 void FrmMDI::setMenuCursor() {
@@ -170,7 +166,7 @@ void FrmMDI::setTickInterval(int ms) {
 void FrmMDI::setTickShape(int left, int width) {
     tickLeft_ = left;
     tickWidth_ = width;
-    shpTick_->setGeometry(left, 1, width, 13);
+    toolBox_->setTickGeometry(QRect(left, 1, width, 13));
 }
 
 void FrmMDI::doSimulation() {

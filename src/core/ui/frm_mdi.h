@@ -4,6 +4,8 @@
 // the program's main loop: each tick runs the simulation steps of the run mode, moves
 // the tick mark and refreshes the register and memory windows.
 
+#include "core/ui/tool_box.h"
+
 #include <QMainWindow>
 #include <QTimer>
 #include <array>
@@ -43,7 +45,8 @@ public:
     QLabel* lblVersion() const;
     QLabel* lblDefault() const;
     QLabel* lblNagigator() const;
-    QWidget* shpTick() const { return shpTick_; }
+    // The tick mark, painted by the tool bar over its labels.
+    const TickShape* shpTick() const { return &toolBox_->tick(); }
     const QTimer& timTick() const { return timTick_; }
 
     // Simulation steps run so far (for measuring and for tests).
@@ -73,7 +76,7 @@ private:
     void lblNagigator_DblClick();
 
     App& app_;
-    QWidget* toolBox_ = nullptr;
+    ToolBox* toolBox_ = nullptr;
     QMdiArea* mdiArea_ = nullptr;
     ClickLabel* lblSimulationTick_ = nullptr;
     std::array<ClickLabel*, 4> lblRunMode_{};
@@ -83,7 +86,6 @@ private:
     ClickLabel* lblVersion_ = nullptr;
     ClickLabel* lblDefault_ = nullptr;
     ClickLabel* lblNagigator_ = nullptr;
-    QWidget* shpTick_ = nullptr;
     int tickLeft_ = 2;
     int tickWidth_ = 51;
     QTimer timTick_;

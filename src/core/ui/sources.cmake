@@ -23,6 +23,8 @@ target_sources(sertavo_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/register_core_windows.h
   ${CMAKE_CURRENT_LIST_DIR}/startup.cpp
   ${CMAKE_CURRENT_LIST_DIR}/startup.h
+  ${CMAKE_CURRENT_LIST_DIR}/tool_box.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tool_box.h
   ${CMAKE_CURRENT_LIST_DIR}/window_api.h
   ${CMAKE_CURRENT_LIST_DIR}/window_id.h
   ${CMAKE_CURRENT_LIST_DIR}/window_look.cpp
