@@ -138,13 +138,28 @@ void drawImage(QPainter& p, Ils list, int image) {
 } // namespace
 
 QPixmap boardImage(Ils list, int image, qreal devicePixelRatio) {
-    return art::cachedPicture(QStringLiteral("ils/%1/%2").arg(int(list)).arg(image),
-                              boardImageSize(list, image), devicePixelRatio,
-                              [&](QPainter& p) { drawImage(p, list, image); });
+    return art::paintPicture(boardImageSize(list, image), devicePixelRatio,
+                             [&](QPainter& p) { drawImage(p, list, image); });
 }
 
 QPixmap boardImage(Picture pic, qreal devicePixelRatio) {
     return boardImage(pic.list, pic.image, devicePixelRatio);
+}
+
+const QPixmap& BoardImageSet::image(Picture pic, qreal devicePixelRatio) {
+    const int list = static_cast<int>(pic.list);
+    if (list < 0 || list >= kIlsCount || pic.image < 1 || pic.image > boardImageCount(pic.list))
+        return none_;
+    if (devicePixelRatio != dpr_) {
+        for (auto& l : lists_)
+            l.clear();
+        dpr_ = devicePixelRatio;
+    }
+    std::vector<QPixmap>& images = lists_[list];
+    if (images.empty()) images.resize(boardImageCount(pic.list));
+    QPixmap& pm = images[pic.image - 1];
+    if (pm.isNull()) pm = boardImage(pic, devicePixelRatio);
+    return pm;
 }
 
 } // namespace sertavo

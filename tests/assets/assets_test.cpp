@@ -116,6 +116,7 @@ private slots:
     void imagesOfAListDiffer();
     void darkLedIsShared();
     void devicePixelRatio();
+    void imageSetKeepsItsPictures();
     void jumperCapPosition();
     void dipLeversFollowTheValue();
     void rotarySwitchPoints();
@@ -218,6 +219,25 @@ void AssetsTest::devicePixelRatio() {
     const QPixmap art = designArt(DesignArt::ChipTQ210, {}, 2.0);
     QCOMPARE(art.size(), QSize(126, 126));
     QCOMPARE(art.devicePixelRatio(), 2.0);
+}
+
+void AssetsTest::imageSetKeepsItsPictures() {
+    BoardImageSet set;
+    const QPixmap& lit = set.image(kLedGreen, 1.0);
+    QCOMPARE(lit.toImage(), boardImage(kLedGreen).toImage());
+    // Asked again: the same picture, not a new drawing; every list and number its own.
+    QCOMPARE(set.image(kLedGreen, 1.0).cacheKey(), lit.cacheKey());
+    QCOMPARE(set.image({Ils::RSW, 16}, 1.0).toImage(), boardImage(Ils::RSW, 16).toImage());
+    QCOMPARE(set.image({Ils::Motor, 11}, 1.0).size(), boardImageSize(Ils::Motor, 11));
+    QVERIFY(set.image(kLedDark, 1.0).cacheKey() != lit.cacheKey());
+    // Nothing for a design picture or a number the list does not hold.
+    QVERIFY(set.image({Ils::Design, 1}, 1.0).isNull());
+    QVERIFY(set.image({Ils::LED_G, 0}, 1.0).isNull());
+    QVERIFY(set.image({Ils::LED_G, 3}, 1.0).isNull());
+    // A finer screen gets pictures drawn for it.
+    const QPixmap& fine = set.image(kLedGreen, 2.0);
+    QCOMPARE(fine.devicePixelRatio(), 2.0);
+    QCOMPARE(fine.size(), QSize(30, 32));
 }
 
 void AssetsTest::jumperCapPosition() {

@@ -6,6 +6,7 @@
 #include "board/ui/frm_hard.h"
 #include "board/ui/register_board_windows.h"
 #include "core/ui/register_core_windows.h"
+#include "support/part_spot_input.h"
 #include "support/shell.h"
 #include "support/user_input.h"
 
@@ -47,6 +48,14 @@ public:
     FrmHard* board() { return app->windows().existingAs<FrmHard>(WindowId::frmHard); }
     BoardParts& parts() { return app->sim.parts; }
     QWidget* part(PartKind k, int i = 0) { return board()->partWidget({k, uint8_t(i)}); }
+    // Where a part shows, also for the parts drawn in rows (the pins, the duty LEDs).
+    FrmHard::PartSpot spot(PartKind k, int i = 0) { return board()->partSpot({k, uint8_t(i)}); }
+    // The part's place in its holder (a board, a frame or the window).
+    QRect place(PartKind k, int i = 0) {
+        const FrmHard::PartSpot s = spot(k, i);
+        return s.rect.translated(s.widget->pos());
+    }
+    bool shown(PartKind k, int i = 0) { return board()->partShown({k, uint8_t(i)}); }
     QComboBox* list(PartKind k, int i = 0) { return board()->list({k, uint8_t(i)}); }
 };
 

@@ -1,6 +1,7 @@
 // The board window driven with the mouse: load, cables, cascades, selectors, switches,
 // jumpers, IOS modes, and what a frame of the scan engine redraws.
 
+#include "assets/mouse_cursors.h"
 #include "board_ui_fixture.h"
 #include "core/twips.h"
 
@@ -16,7 +17,7 @@ using namespace sertavo::test;
 
 namespace {
 
-// Records which widgets paint.
+// Records which widgets paint, and where.
 class PaintSpy final : public QObject {
 public:
     explicit PaintSpy(QWidget* root) {
@@ -24,9 +25,9 @@ public:
         for (QWidget* w : root->findChildren<QWidget*>())
             w->installEventFilter(this);
     }
-    QSet<QString> painted;
+    QHash<QObject*, QRegion> painted;
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Paint) painted.insert(o->objectName());
+        if (e->type() == QEvent::Paint) painted[o] += static_cast<QPaintEvent*>(e)->region();
         return false;
     }
 };
@@ -46,6 +47,7 @@ private slots:
     void stationAddressChosenInTheList();
     void busTypeChoiceReachesTheMemoryWindows();
     void dipSwitchClickReachesDI();
+    void pinsKeepTheirOwnCursorsAndClicks();
     void jumpersAskAndWarn();
     void iosModeChosenInTheList();
     void frameLightsOnlyTheChangedLEDs();
@@ -89,7 +91,7 @@ void FrmHardTest::loadsWithRecommendedSettings() {
     QCOMPARE(p.part(PartKind::picBoard, 1)->geometry(), QRect(118, 196, 393, 193));
     QCOMPARE(p.part(PartKind::picShadow, 1)->geometry(), QRect(123, 201, 393, 193));
     QCOMPARE(p.part(PartKind::picTQ2, 1)->size(), pixels(945, 945));
-    QCOMPARE(p.part(PartKind::picPI, 79)->size(), QSize(15, 16)); // IOS 5: an LED
+    QCOMPARE(p.spot(PartKind::picPI, 79).rect.size(), QSize(15, 16)); // IOS 5: an LED
 
     // Wiring: cables plugged, the line terminated at RXD1 and on board No5.
     QCOMPARE(p.parts().picBOARD2_RXD[3].tag, std::string("1"));
@@ -189,11 +191,40 @@ void FrmHardTest::busTypeChoiceReachesTheMemoryWindows() {
 
 void FrmHardTest::dipSwitchClickReachesDI() {
     BoardProgram p;
-    click(p.part(PartKind::picPI, 16 + 9)); // board No2, pin 9
+    click(p.spot(PartKind::picPI, 16 + 9)); // board No2, pin 9
     QCOMPARE(p.app->sim.st.boardDI[3], 0x02);
     QCOMPARE(p.parts().picPI[25].tag, std::string("I1"));
-    click(p.part(PartKind::picPI, 16 + 9));
+    click(p.spot(PartKind::picPI, 16 + 9));
     QCOMPARE(p.app->sim.st.boardDI[3], 0x00);
+}
+
+void FrmHardTest::pinsKeepTheirOwnCursorsAndClicks() {
+    BoardProgram p;
+    const FrmHard::PartSpot pin = p.spot(PartKind::picPI, 3); // board No1, pin 3
+    const FrmHard::PartSpot led = p.spot(PartKind::picPO, 3);
+    // Under the pointer each part shows its own cursor: the switch the click cursor, the
+    // LED the arrow.
+    auto hover = [](const FrmHard::PartSpot& s) {
+        const QPoint at = s.rect.center();
+        QMouseEvent move(QEvent::MouseMove, at, s.widget->mapToGlobal(at), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(s.widget, &move);
+        return s.widget->cursor();
+    };
+    QCOMPARE(hover(pin).shape(), Qt::BitmapCursor);
+    QCOMPARE(hover(pin).pixmap().toImage(), clickCursor().pixmap().toImage());
+    QCOMPARE(hover(led).shape(), Qt::ArrowCursor);
+
+    // Pressed on the switch and released beside it: no click. Clicked between two
+    // switches: neither of them.
+    QTest::mousePress(pin.widget, Qt::LeftButton, {}, pin.rect.center());
+    QTest::mouseRelease(pin.widget, Qt::LeftButton, {}, pin.rect.center() + QPoint(0, 40));
+    click(pin.widget, QPoint(pin.rect.right() + 2, pin.rect.center().y()));
+    QCOMPARE(p.parts().picPI[3].tag, std::string("I0"));
+    QCOMPARE(p.parts().picPI[2].tag, std::string("I0"));
+    click(pin);
+    QCOMPARE(p.parts().picPI[3].tag, std::string("I1"));
+    QCOMPARE(p.app->sim.st.boardDI[0], 0x08);
 }
 
 void FrmHardTest::jumpersAskAndWarn() {
@@ -236,8 +267,8 @@ void FrmHardTest::iosModeChosenInTheList() {
     QVERIFY(p.part(PartKind::fraCounter, 4)->isVisible());
     QVERIFY(p.part(PartKind::picCounter, 24)->isVisible());
     QVERIFY(!p.part(PartKind::picSSA, 4)->isVisible());
-    QVERIFY(!p.part(PartKind::picPI, 64 + 4)->isVisible());
-    QCOMPARE(p.part(PartKind::picPI, 64)->size(), QSize(11, 31)); // a switch again
+    QVERIFY(!p.shown(PartKind::picPI, 64 + 4));
+    QCOMPARE(p.spot(PartKind::picPI, 64).rect.size(), QSize(11, 31)); // a switch again
     QCOMPARE(b->width(), b->clientWidthFor(kFormWideTwips));
     QVERIFY(b->timMotor().isActive());
     QCOMPARE(b->timMotor().interval(), 125);
@@ -266,14 +297,18 @@ void FrmHardTest::frameLightsOnlyTheChangedLEDs() {
     QCOMPARE(p.parts().picPO[0].tag, std::string("O1"));
     QCOMPARE(p.parts().picPO[15].tag, std::string("O1"));
     QCOMPARE(p.parts().picPO[1].tag, std::string("O0"));
-    QTRY_VERIFY(spy.painted.contains(QStringLiteral("picPO(0)")));
+    // Only the two LEDs' rectangles of their row are drawn again.
+    QWidget* row = p.spot(PartKind::picPO, 0).widget;
+    QTRY_VERIFY(spy.painted.contains(row));
     QCoreApplication::processEvents();
-    QCOMPARE(spy.painted, (QSet<QString>{"picPO(0)", "picPO(15)"}));
+    QCOMPARE(spy.painted.keys(), QList<QObject*>{row});
+    QCOMPARE(spy.painted[row],
+             QRegion(p.spot(PartKind::picPO, 0).rect) + p.spot(PartKind::picPO, 15).rect);
 }
 
 void FrmHardTest::restartRebuildsTheWindow() {
     BoardProgram p;
-    click(p.part(PartKind::picPI, 3));
+    click(p.spot(PartKind::picPI, 3));
     dblClick(p.part(PartKind::picBridge, 0));
     // Whoever restarts puts the settings back in memory, the SAs as list positions.
     p.app->sim.settings.satSA = {0, 2, 4};
@@ -335,22 +370,24 @@ void FrmHardTest::buttonsHeldFromPressToRelease() {
 
 void FrmHardTest::toolTipsFollowThePinRole() {
     BoardProgram p;
-    auto tipOf = [](QWidget* w) {
-        QHelpEvent e(QEvent::ToolTip, w->rect().center(), w->mapToGlobal(w->rect().center()));
-        QCoreApplication::sendEvent(w, &e);
+    auto tipOf = [](const FrmHard::PartSpot& s) {
+        const QPoint at = s.rect.center();
+        QHelpEvent e(QEvent::ToolTip, at, s.widget->mapToGlobal(at));
+        QCoreApplication::sendEvent(s.widget, &e);
         const QString text = QToolTip::text();
         QToolTip::hideText();
         return text;
     };
-    QCOMPARE(tipOf(p.part(PartKind::picPI, 64)), QStringLiteral("IO端子接続 LED(緑）"));
-    QCOMPARE(tipOf(p.part(PartKind::picPI, 3)),
+    QCOMPARE(tipOf(p.spot(PartKind::picPI, 64)), QStringLiteral("IO端子接続 LED(緑）"));
+    QCOMPARE(tipOf(p.spot(PartKind::picPI, 3)),
              QStringLiteral("DI端子接続 入力ディップ・スイッチ"));
-    QCOMPARE(tipOf(p.part(PartKind::picCLR, 4)), QStringLiteral("IO強制クリア プッシュ・スイッチ"));
+    QCOMPARE(tipOf(p.spot(PartKind::picPO, 3)), QStringLiteral("DO端子接続 LED(緑）"));
+    QCOMPARE(tipOf(p.spot(PartKind::picCLR, 4)), QStringLiteral("IO強制クリア プッシュ・スイッチ"));
     // A part's caption beside it tells the same.
     QCOMPARE(p.part(PartKind::lblRt, 4)->toolTip(), QStringLiteral("ターミネーション抵抗"));
     QCOMPARE(p.part(PartKind::lblPBPSS)->toolTip(), QStringLiteral("駆動クロック選択用の入力端子"));
     p.board()->logic().applyIOS(0);
-    QCOMPARE(tipOf(p.part(PartKind::picPI, 64)),
+    QCOMPARE(tipOf(p.spot(PartKind::picPI, 64)),
              QStringLiteral("IO端子接続 入力ディップ・スイッチ"));
 }
 
@@ -374,7 +411,7 @@ void FrmHardTest::everyPinRowIsNumbered() {
             for (QLabel* l : frame->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
                 if (l->text() == QString::number(k)) numbers.append(l->geometry());
             const QString where = QStringLiteral("frame %1 pin %2").arg(f).arg(k);
-            const QRect pin = p.part(PartKind::picPI, 16 * f + k)->geometry();
+            const QRect pin = p.place(PartKind::picPI, 16 * f + k);
             // A number under the switch, standing under its middle.
             auto under = [&](const QRect& r) {
                 return std::any_of(numbers.begin(), numbers.end(), [&](const QRect& n) {
@@ -385,7 +422,7 @@ void FrmHardTest::everyPinRowIsNumbered() {
             QVERIFY2(under(pin), qPrintable(where));
             if (f < 4) {
                 // Boards No1 to No4 number their LED row as well.
-                const QRect led = p.part(PartKind::picPO, 16 * f + k)->geometry();
+                const QRect led = p.place(PartKind::picPO, 16 * f + k);
                 QVERIFY2(under(led), qPrintable(where));
                 QCOMPARE(numbers.size(), 2);
                 for (const QRect& n : numbers)

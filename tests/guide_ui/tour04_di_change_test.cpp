@@ -28,7 +28,7 @@ void TourDIChangeTest::followTheTour() {
     p.startTour("NAVI04.TXT");
     auto di = [&] { return p.memWord(kControlDIDO, kDISA1); };
     auto flip = [&](int pin) {
-        click(p.part(PartKind::picPI, pin));
+        click(p.spot(PartKind::picPI, pin));
         p.ticks(1);
     };
     int ssr = 0;

@@ -46,7 +46,7 @@ void Tour06CascadeTest::walk() {
 
     p.turnTo(5);
     QVERIFY(p.asks(QStringLiteral("Board-2 の一番左の DIP スイッチ（15 番）")));
-    click(p.part(PartKind::picPI, 16 + 15));
+    click(p.spot(PartKind::picPI, 16 + 15));
     p.ticks(2);
     QVERIFY(
         p.shows(QStringLiteral("DI 領域「10x」の行「-5,4」の列（SA 2 の DI ワード）が 8000 に")));

@@ -118,7 +118,7 @@ void Tour07HazardTest::walk() {
 
     p.turnTo(10);
     QVERIFY(p.asks(QStringLiteral("Board-1 の一番右の DIP スイッチ（0 番）")));
-    click(p.part(PartKind::picPI, 0));
+    click(p.spot(PartKind::picPI, 0));
     p.ticks(2);
     QVERIFY(p.shows(QStringLiteral("メモリの 102H が 01 に")));
     QCOMPARE(p.shownAt(kCdio, "10x", "-2"), QStringLiteral("01"));

@@ -135,7 +135,7 @@ void Tour08IosPwmTest::walk() {
     p.turnTo(9);
     QVERIFY(p.says(QStringLiteral("枠の左のボタンはカウンタのクリア")));
     QVERIFY(p.asks(QStringLiteral("Board-5 の DIP スイッチ 0 番")));
-    click(p.part(PartKind::picPI, 64));
+    click(p.spot(PartKind::picPI, 64));
     p.ticks(2);
     QVERIFY(p.shows(QStringLiteral("DI が 1003 に")));
     QCOMPARE(p.shownAt(kCdio, "10x", "-B,A"), QStringLiteral("1003"));

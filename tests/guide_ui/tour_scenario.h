@@ -37,6 +37,7 @@
 #include "memwin/ui/frm_edit_register.h"
 #include "memwin/ui/frm_register.h"
 #include "memwin/ui/register_memwin_windows.h"
+#include "support/part_spot_input.h"
 #include "support/shell.h"
 #include "support/user_input.h"
 
@@ -345,6 +346,10 @@ public:
 
     QWidget* part(PartKind kind, int index = 0) {
         return board()->partWidget({kind, uint8_t(index)});
+    }
+    // Where a part shows: the pins share one widget per row.
+    FrmHard::PartSpot spot(PartKind kind, int index = 0) {
+        return board()->partSpot({kind, uint8_t(index)});
     }
     Part& model(PartKind kind, int index = 0) {
         Part* p = parts().find({kind, uint8_t(index)});

@@ -13,20 +13,24 @@
 
 namespace sertavo::test {
 
-// A click: press and release.
-inline void click(QWidget* w) {
-    const QPoint p = w->rect().center();
+// A click: press and release, at `p` in the widget.
+inline void click(QWidget* w, QPoint p) {
     QTest::mousePress(w, Qt::LeftButton, {}, p);
     QTest::mouseRelease(w, Qt::LeftButton, {}, p);
 }
+inline void click(QWidget* w) {
+    click(w, w->rect().center());
+}
 
 // A real double-click: press, release, double-click, release.
-inline void dblClick(QWidget* w) {
-    const QPoint p = w->rect().center();
+inline void dblClick(QWidget* w, QPoint p) {
     QTest::mousePress(w, Qt::LeftButton, {}, p);
     QTest::mouseRelease(w, Qt::LeftButton, {}, p);
     QTest::mouseDClick(w, Qt::LeftButton, {}, p);
     QTest::mouseRelease(w, Qt::LeftButton, {}, p);
+}
+inline void dblClick(QWidget* w) {
+    dblClick(w, w->rect().center());
 }
 
 // Runs f on the modal window that opens next, once it is up. Polls without blocking,

@@ -122,6 +122,12 @@ bool autoSizes(PartId id) {
     return id.kind == PartKind::picPI && id.index >= 64;
 }
 
+// Parts that stand close together in their frame and change often: one widget draws
+// each frame's lot.
+bool inRow(PartKind k) {
+    return k == PartKind::picPI || k == PartKind::picPO || k == PartKind::picPower;
+}
+
 } // namespace
 
 FrmHard::FrmHard(App& app)
@@ -159,14 +165,14 @@ void FrmHard::buildHolders() {
     holders_[static_cast<size_t>(Holder::Window)].push_back(this);
     // Shadows first: they lie behind everything.
     for (Part& s : parts.picShadow) {
-        auto* w = new PartWidget(this, &s, PartWidget::Look::Shadow);
+        auto* w = new PartWidget(this, &s, PartWidget::Look::Shadow, images_);
         w->setGeometry(pixelRect(*designPlace(s.id)));
         w->setVisible(s.visible);
         w->setFocusPolicy(Qt::NoFocus);
         setWidget(s.id, w);
     }
     for (Part& b : parts.picBoard) {
-        auto* w = new PartWidget(this, &b, PartWidget::Look::Board);
+        auto* w = new PartWidget(this, &b, PartWidget::Look::Board, images_);
         w->setObjectName(objectNameOf(b.id));
         w->setGeometry(pixelRect(*designPlace(b.id)));
         w->setVisible(b.visible);
@@ -176,8 +182,8 @@ void FrmHard::buildHolders() {
     // The frames on the boards, in holder order: frame i of a kind is its holder index i.
     auto addFrame = [&](Holder h, const Part* part, const QString& name, const QString& caption) {
         const PartPlace p = holderPlace(h, static_cast<int>(holders_[size_t(h)].size()));
-        auto* w =
-            new PartWidget(holderWidget(p.holder, p.holderIndex), part, PartWidget::Look::Frame);
+        auto* w = new PartWidget(holderWidget(p.holder, p.holderIndex), part,
+                                 PartWidget::Look::Frame, images_);
         w->setObjectName(name);
         w->setFrameCaption(caption);
         w->setGeometry(pixelRect(p));
@@ -231,7 +237,14 @@ void FrmHard::buildParts() {
             buildList(part, holder, *place);
             return;
         }
-        auto* w = new PartWidget(holder, &part, PartWidget::Look::Picture);
+        if (inRow(k)) {
+            PartRow* row = rowIn(place->holder, place->holderIndex);
+            row->addPart(&part, pixelRect(*place));
+            setWidget(part.id, row);
+            partChanged(part.id);
+            return;
+        }
+        auto* w = new PartWidget(holder, &part, PartWidget::Look::Picture, images_);
         w->setObjectName(name);
         w->setMouseSink(this);
         if (auto art = designArtOf(part.id)) w->setDesignArt(*art);
@@ -278,7 +291,7 @@ void FrmHard::buildList(Part& part, QWidget* holder, const PartPlace& place) {
 void FrmHard::buildStatics() {
     for (const StaticPicture& s : staticPictures()) {
         QWidget* holder = holderWidget(s.place.holder, s.place.holderIndex);
-        auto* w = new PartWidget(holder, nullptr, PartWidget::Look::Picture);
+        auto* w = new PartWidget(holder, nullptr, PartWidget::Look::Picture, images_);
         w->setObjectName(QString::fromLatin1(s.name));
         if (s.art == StaticArt::TRX) {
             w->setDesignArt(DesignArt::TRX);
@@ -311,6 +324,40 @@ void FrmHard::buildStatics() {
 
 void FrmHard::setWidget(PartId id, QWidget* w) {
     widgets_[key(id)] = w;
+}
+
+PartRow* FrmHard::rowIn(Holder holder, int index) {
+    for (const Row& r : rows_)
+        if (r.holder == holder && r.index == index) return r.row;
+    auto* row = new PartRow(holderWidget(holder, index), images_, cursors_, kBoardGreen);
+    row->setMouseSink(this);
+    rows_.push_back({holder, index, row});
+    return row;
+}
+
+FrmHard::PartSpot FrmHard::partSpot(PartId id) const {
+    QWidget* w = partWidget(id);
+    if (auto* row = dynamic_cast<PartRow*>(w)) return {row, row->rectOf(id)};
+    return {w, w ? w->rect() : QRect()};
+}
+
+bool FrmHard::partShown(PartId id) const {
+    QWidget* w = partWidget(id);
+    if (auto* row = dynamic_cast<PartRow*>(w)) return row->isShown(id);
+    return w && w->isVisible();
+}
+
+QRect FrmHard::placed(const Part& part, QRect r) const {
+    if (autoSizes(part.id)) {
+        const QSize s = boardImageSize(part.picture.list, part.picture.image);
+        if (s.isValid()) r.setSize(s);
+    }
+    if (part.top != kDesignTop) {
+        // Board No5's pins move inside their frame (twips); the cable end in the window
+        // (pixels).
+        r.moveTop(part.id.kind == PartKind::picPI ? twipsToPx(part.top) : part.top);
+    }
+    return r;
 }
 
 QWidget* FrmHard::partWidget(PartId id) const {
@@ -356,18 +403,14 @@ void FrmHard::partChanged(PartId id) {
         label->setVisible(part->visible);
         return;
     }
+    if (auto* row = dynamic_cast<PartRow*>(w)) {
+        row->partChanged(id, placed(*part, row->placeOf(id)));
+        return;
+    }
     auto* pw = static_cast<PartWidget*>(w);
     pw->applyCursor(part->cursor, cursors_);
-    if (autoSizes(id)) {
-        const QSize s = boardImageSize(part->picture.list, part->picture.image);
-        if (s.isValid() && s != pw->size()) pw->resize(s);
-    }
-    if (part->top != kDesignTop) {
-        // Board No5's pins move inside their frame (twips); the cable end in the window
-        // (pixels).
-        const int top = id.kind == PartKind::picPI ? twipsToPx(part->top) : part->top;
-        if (pw->y() != top) pw->move(pw->x(), top);
-    }
+    const QRect r = placed(*part, pw->geometry());
+    if (r != pw->geometry()) pw->setGeometry(r);
     if (pw->isHidden() == part->visible) pw->setVisible(part->visible);
     pw->update();
 }

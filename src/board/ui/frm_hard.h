@@ -7,6 +7,7 @@
 #include "board/board_layout.h"
 #include "board/board_logic.h"
 #include "board/side_windows.h"
+#include "board/ui/part_row.h"
 #include "board/ui/part_widget.h"
 #include "core/ui/window_api.h"
 
@@ -40,9 +41,18 @@ public:
     void chkSADup() { logic_.chkSADup(); }
 
     BoardLogic& logic() { return logic_; }
-    // The widget of a part: a PartWidget, a QLabel or (for the lists) a QComboBox;
-    // nullptr for a part the window does not draw.
+    // The widget of a part: a PartWidget, a PartRow (the pins and the duty LEDs), a
+    // QLabel or (for the lists) a QComboBox; nullptr for a part the window does not draw.
     QWidget* partWidget(PartId id) const;
+    // Where a part shows: the widget that draws it and the part's rectangle in that
+    // widget (all of it, unless the part is one of a row).
+    struct PartSpot {
+        QWidget* widget = nullptr;
+        QRect rect;
+    };
+    PartSpot partSpot(PartId id) const;
+    // Whether the part shows on the screen (its row or widget shown with it).
+    bool partShown(PartId id) const;
     QComboBox* list(PartId id) const;
     const QTimer& timMotor() const { return timMotor_; }
     // Client width (pixels) for the outer width setFormWidth chose.
@@ -73,6 +83,8 @@ private:
     void buildList(Part& part, QWidget* holder, const PartPlace& place);
     QWidget* holderWidget(Holder holder, int index) const;
     void setWidget(PartId id, QWidget* w);
+    PartRow* rowIn(Holder holder, int index);
+    QRect placed(const Part& part, QRect r) const;
     void applyWidth();
     void Form_Activate();
     void labelRXDConnectors();
@@ -85,7 +97,15 @@ private:
     App& app_;
     BoardLogic logic_;
     const PartCursors cursors_;
+    BoardImageSet images_;
     std::vector<QWidget*> widgets_; // by part id
+    // The rows of parts, each with its holder (a frame) and holder index.
+    struct Row {
+        Holder holder;
+        int index;
+        PartRow* row;
+    };
+    std::vector<Row> rows_;
     // The widgets parts lie in, by Holder and holder index: the window itself,
     // picBoard(0..6), fraPIO(0..4), fraCounter(0..4), Frame1.
     std::array<std::vector<QWidget*>, 5> holders_;

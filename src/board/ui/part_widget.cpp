@@ -10,13 +10,26 @@
 
 namespace sertavo {
 
-PartWidget::PartWidget(QWidget* parent, const Part* part, Look look)
-    : QWidget(parent), part_(part), look_(look) {
+PartWidget::PartWidget(QWidget* parent, const Part* part, Look look, BoardImageSet& images)
+    : QWidget(parent), part_(part), look_(look), images_(images) {
     // A click on a part takes the focus, so that an open list loses it.
     setFocusPolicy(Qt::ClickFocus);
     if (look == Look::Board) setBackground(QColor(0, 128, 0));
     if (look == Look::Shadow) setBackground(Qt::black);
     if (look == Look::Frame) setBackground(QColor(0, 128, 0));
+}
+
+void PartWidget::setDesignArt(DesignArt art) {
+    art_ = art;
+    designPicture_ = QPixmap();
+}
+
+const QPixmap& PartWidget::designPicture() {
+    const qreal dpr = devicePixelRatioF();
+    if (art_ && (designPicture_.isNull() || designPicture_.devicePixelRatio() != dpr ||
+                 designPicture_.deviceIndependentSize().toSize() != size()))
+        designPicture_ = designArt(*art_, size(), dpr);
+    return designPicture_;
 }
 
 void PartWidget::setBackground(QColor c) {
@@ -49,7 +62,6 @@ void PartWidget::applyCursor(Cursor c, const PartCursors& shapes) {
 void PartWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (background_) p.fillRect(rect(), *background_);
-    const qreal dpr = devicePixelRatioF();
     switch (look_) {
     case Look::Board:
     case Look::Shadow:
@@ -73,11 +85,10 @@ void PartWidget::paintEvent(QPaintEvent*) {
     case Look::Picture:
         break;
     }
-    QPixmap pix;
-    if (part_ && part_->picture.list != Ils::Design)
-        pix = boardImage(part_->picture, dpr);
-    else if (art_)
-        pix = designArt(*art_, size(), dpr);
+    const qreal dpr = devicePixelRatioF();
+    const QPixmap& pix = part_ && part_->picture.list != Ils::Design
+                             ? images_.image(part_->picture, dpr)
+                             : designPicture();
     if (!pix.isNull()) p.drawPixmap(0, 0, pix);
     if (!printed_.isEmpty()) {
         QFont f = font();

@@ -3,11 +3,13 @@
 // picture from the parts model (or its design picture), a board, a shadow or a frame.
 // It draws only itself and hands mouse events to the window.
 
+#include "assets/board_images.h"
 #include "assets/design_art.h"
 #include "core/board_parts.h"
 
 #include <QColor>
 #include <QCursor>
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 #include <optional>
@@ -34,13 +36,14 @@ class PartWidget : public QWidget {
 public:
     enum class Look : uint8_t { Picture, Board, Shadow, Frame };
 
-    // part may be null for a picture that is no part of the model.
-    PartWidget(QWidget* parent, const Part* part, Look look);
+    // part may be null for a picture that is no part of the model. The pictures of the
+    // image lists come from `images`.
+    PartWidget(QWidget* parent, const Part* part, Look look, BoardImageSet& images);
 
     void setMouseSink(PartMouseSink* sink) { sink_ = sink; }
 
     // The picture shown while the part shows its design picture.
-    void setDesignArt(DesignArt art) { art_ = art; }
+    void setDesignArt(DesignArt art);
     // Filled with this colour under the picture, so that the part repaints without its
     // board; without one the board shows through.
     void setBackground(QColor c);
@@ -62,10 +65,14 @@ protected:
 
 private:
     void send(MouseAct act);
+    const QPixmap& designPicture();
 
     const Part* part_;
     Look look_;
+    BoardImageSet& images_;
     std::optional<DesignArt> art_;
+    // The design picture, drawn for the widget's size and kept.
+    QPixmap designPicture_;
     std::optional<QColor> background_;
     QString caption_;
     QString printed_;

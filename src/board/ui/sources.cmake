@@ -12,6 +12,8 @@ target_sources(sertavo_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/frm_pelmo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/frm_pelmo.h
   ${CMAKE_CURRENT_LIST_DIR}/kairozu_api.h
+  ${CMAKE_CURRENT_LIST_DIR}/part_row.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/part_row.h
   ${CMAKE_CURRENT_LIST_DIR}/part_widget.cpp
   ${CMAKE_CURRENT_LIST_DIR}/part_widget.h
   ${CMAKE_CURRENT_LIST_DIR}/register_board_windows.cpp
