@@ -13,6 +13,11 @@
 #include <cstdlib>
 
 int main(int argc, char** argv) {
+    // Every tick redraws a few small rectangles (the tick mark, changed LEDs and memory
+    // cells). Through X11 shared memory each such redraw first waits for the X server to
+    // be done with the last one, a round trip per tick; sent over the connection they
+    // need none. The user's own choice of the variable wins.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication qapp(argc, argv);
     // Only the exit question ends the program, not the last window closing.
     QApplication::setQuitOnLastWindowClosed(false);

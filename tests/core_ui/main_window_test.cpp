@@ -138,6 +138,13 @@ void MainWindowTest::toolBarPaintsTheMarkOverTheLabels() {
     QTRY_VERIFY(!painted.isEmpty());
     QTest::qWait(50);
     QCOMPARE(painted, QRegion(mark) + moved);
+
+    // A tick draws the mark within itself, not in a later pass of the event loop.
+    mdi_->lblRunMode_Click(kSlow);
+    QTest::qWait(20);
+    painted = QRegion();
+    mdi_->timTick_Timer();
+    QCOMPARE(painted, QRegion(moved) + mdi_->shpTick()->geometry());
 }
 
 void MainWindowTest::startsInRun() {

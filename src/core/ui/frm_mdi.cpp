@@ -243,8 +243,12 @@ void FrmMDI::timTick_Timer() {
         refreshWindows();
         break;
     default: // restarting
-        break;
+        inTick_ = false;
+        return;
     }
+    // What the tick changed is drawn now, in the same wake-up, rather than in one more
+    // pass of the event loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     inTick_ = false;
 }
 
