@@ -53,6 +53,8 @@ void PartRow::partChanged(PartId id, const QRect& place) {
     if (i < 0) return;
     Slot& s = slots_[i];
     update(rectOf(s));
+    const bool pointerMayChange =
+        s.shown != s.part->visible || s.cursor != s.part->cursor || s.place != place;
     s.shown = s.part->visible;
     s.cursor = s.part->cursor;
     if (place != s.place) {
@@ -60,7 +62,7 @@ void PartRow::partChanged(PartId id, const QRect& place) {
         fitToParts();
     }
     update(rectOf(s));
-    if (underMouse()) showCursorOf(slotAt(mapFromGlobal(QCursor::pos())));
+    if (pointerMayChange && underMouse()) showCursorOf(slotAt(pointer_ - pos()));
 }
 
 QRect PartRow::placeOf(PartId id) const {
@@ -118,7 +120,8 @@ void PartRow::send(int slot, MouseAct act) {
 
 void PartRow::mouseMoveEvent(QMouseEvent* e) {
     // While a button is held the cursor stays that of the part pressed.
-    if (e->buttons() == Qt::NoButton) showCursorOf(slotAt(e->position().toPoint()));
+    pointer_ = e->position().toPoint() + pos();
+    if (e->buttons() == Qt::NoButton) showCursorOf(slotAt(pointer_ - pos()));
 }
 
 void PartRow::mousePressEvent(QMouseEvent* e) {
@@ -173,7 +176,8 @@ bool PartRow::event(QEvent* e) {
         return true;
     }
     case QEvent::Enter:
-        showCursorOf(slotAt(static_cast<QEnterEvent*>(e)->position().toPoint()));
+        pointer_ = static_cast<QEnterEvent*>(e)->position().toPoint() + pos();
+        showCursorOf(slotAt(pointer_ - pos()));
         break;
     default:
         break;

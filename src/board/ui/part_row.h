@@ -69,6 +69,9 @@ private:
     int pressed_ = -1;
     bool afterDblClick_ = false;
     Cursor shownCursor_ = Cursor::Arrow;
+    // Where the pointer was last seen over the row, in the holder (asking the window
+    // system would cost a round trip on every change).
+    QPoint pointer_;
 };
 
 } // namespace sertavo

@@ -41,11 +41,9 @@ void ToolBox::renew(Face& f) {
     update(f.label->geometry());
 }
 
-const QPixmap& ToolBox::pictureOf(Face& f) {
+const QPixmap& ToolBox::pictureOf(Face& f, qreal dpr) {
     QLabel* l = f.label;
-    const qreal dpr = devicePixelRatioF();
-    if (!f.picture.isNull() && f.text == l->text() && f.picture.devicePixelRatio() == dpr)
-        return f.picture;
+    if (!f.picture.isNull() && f.picture.devicePixelRatio() == dpr) return f.picture;
     QPixmap pm(l->size() * dpr);
     pm.setDevicePixelRatio(dpr);
     pm.fill(Qt::transparent);
@@ -60,9 +58,10 @@ const QPixmap& ToolBox::pictureOf(Face& f) {
 void ToolBox::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     const QRect dirty = e->rect();
+    const qreal dpr = devicePixelRatioF();
     for (Face& f : faces_)
         if (f.label->isVisibleTo(this) && f.label->geometry().intersects(dirty))
-            p.drawPixmap(f.label->pos(), pictureOf(f));
+            p.drawPixmap(f.label->pos(), pictureOf(f, dpr));
     if (tick_.rect_.intersects(dirty)) p.fillRect(tick_.rect_, tick_.fill_);
 }
 

@@ -64,7 +64,7 @@ private:
     };
     Face* faceOf(const QObject* label);
     void renew(Face& f);
-    const QPixmap& pictureOf(Face& f);
+    const QPixmap& pictureOf(Face& f, qreal dpr);
 
     std::vector<Face> faces_;
     TickShape tick_;
