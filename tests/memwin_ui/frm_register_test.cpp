@@ -18,6 +18,24 @@ QColor colour(QLabel* l) {
     return l->palette().color(QPalette::WindowText);
 }
 
+// What a plain label with the same caption, font, colours and size shows.
+QImage plainLabelLook(QLabel* l) {
+    QLabel plain(l->text());
+    QFont font = l->font();
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    QPalette palette = l->palette();
+    palette.setResolveMask(~QPalette::ResolveMask(0));
+    plain.setFont(font);
+    plain.setPalette(palette);
+    plain.setAlignment(l->alignment());
+    plain.resize(l->size());
+    return plain.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QImage look(QLabel* l) {
+    return l->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 QString text(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
@@ -30,6 +48,7 @@ private slots:
     void startUpMarksTheNonzeroBytesThenFades();
     void captionsInHexAndBits();
     void ssrLowByteIsNeverMarked();
+    void captionsLookAsPlainLabelsWhateverTheyShowed();
     void doubleClick_data();
     void doubleClick();
     void registerWriteDialogOpensBelowTheRow();
@@ -170,6 +189,38 @@ void FrmRegisterTest::doubleClickSelectsTheRegistersHintTab() {
     dblClick(r->lblValL(8)); // BCR, while the hint window is hidden
     QCOMPARE(tabs->currentIndex(), 3);
     QCOMPARE(dialog.opened, 2);
+}
+
+void FrmRegisterTest::captionsLookAsPlainLabelsWhateverTheyShowed() {
+    MemwinProgram p;
+    FrmRegister* r = p.reg();
+    auto compareRow = [&](int row) {
+        for (QLabel* l : {r->lblValH(row), r->lblValL(row), r->lblBinH(row), r->lblBinL(row)}) {
+            QVERIFY2(look(l) == plainLabelLook(l), qPrintable(l->objectName() + " " + l->text()));
+            QVERIFY(!l->text().isEmpty());
+        }
+    };
+    p.refresh();
+    // SCR's 05H red, then the same caption black once the mark ran out.
+    QCOMPARE(colour(r->lblValL(1)), kRed);
+    compareRow(1);
+    for (int i = 0; i < 4; ++i)
+        r->timRegister_Timer();
+    QCOMPARE(colour(r->lblValL(1)), kBlack);
+    compareRow(1);
+    // The scan status goes round its values and back to ones already shown.
+    for (int i = 0; i < 12; ++i) {
+        p.app->sim.doSimulation();
+        p.refresh();
+        compareRow(2);
+    }
+    // A caption that was black before, now red.
+    p.st().chipMem[addr::kSCR] = 0x00;
+    p.refresh();
+    p.st().chipMem[addr::kSCR] = 0x05;
+    p.refresh();
+    QCOMPARE(colour(r->lblValL(1)), kRed);
+    compareRow(1);
 }
 
 void FrmRegisterTest::reopenedWindowMarksOnlyWhatChanged() {

@@ -9,6 +9,7 @@
 #include "core/ui/frm_message.h"
 #include "core/ui/window_look.h"
 #include "memwin/dump_layout.h"
+#include "memwin/ui/caption_pictures.h"
 #include "memwin/ui/hint_tab.h"
 #include "memwin/ui/write_dialog_requests.h"
 #include "platform/number_text.h"
@@ -64,6 +65,7 @@ FrmRegister::FrmRegister(App& app) : app_(app) {
     rows_[0].reg->setObjectName(QStringLiteral("lblReg(0)"));
     lblBin0_ = label<QLabel>(this, kRegisterBinHeader, kRegisterHeaderTop);
     lblBin0_->setObjectName(QStringLiteral("lblBin(0)"));
+    captionPictures_ = new CaptionPictures(this);
     for (int row = 1; row <= kRegisterRowCount; ++row)
         buildRow(row);
     setRegisterCursor();
@@ -103,6 +105,10 @@ void FrmRegister::buildRow(int row) {
             l->hide();
         return;
     }
+    // The scan status changes on every tick: its captions, as every row's, are copied
+    // from pictures rather than laid out anew.
+    for (QLabel* l : {r.valH, r.valL, r.binH, r.binL})
+        captionPictures_->add(l);
     for (ClickLabel* l : {valH, binH})
         connect(l, &ClickLabel::doubleClicked, this,
                 [this, row] { editRegister(lblReg(row)->text(), row, RegisterMarks::kHigh); });

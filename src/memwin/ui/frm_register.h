@@ -14,6 +14,7 @@ class QLabel;
 namespace sertavo {
 
 class App;
+class CaptionPictures;
 class ClickLabel;
 
 class FrmRegister final : public QWidget {
@@ -63,6 +64,7 @@ private:
     std::array<Row, kRegisterRowCount + 1> rows_{};
     QLabel* lblVal0_ = nullptr;
     QLabel* lblBin0_ = nullptr;
+    CaptionPictures* captionPictures_ = nullptr;
     RegisterMarks marks_;
     // The bytes the captions show now (-1: still the design captions), so that a
     // refresh builds no text for a byte that did not change.

@@ -1,5 +1,7 @@
 # The memory and register windows and their parts.
 target_sources(sertavo_ui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/caption_pictures.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/caption_pictures.h
   ${CMAKE_CURRENT_LIST_DIR}/child_activation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/child_activation.h
   ${CMAKE_CURRENT_LIST_DIR}/dialog_look.cpp
