@@ -50,7 +50,7 @@ MemoryWriteView showMemoryData(const Simulator& sim, int address, bool sixteenBi
 enum class MemoryWriteOutcome {
     Written,      // every byte the access names is in memory
     HighByteKept, // 16-bit write of a control word during a scan: only the low byte
-    Buffered,     // held in the write buffer, memory unchanged for now
+    Buffered,     // held in the write buffer; the next 8-bit write that is not held stores it
 };
 struct MemoryWriteResult {
     MemoryWriteOutcome outcome;
