@@ -14,7 +14,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -31,11 +30,7 @@ int main(int argc, char** argv) {
     const int ticks = argc > 1 ? std::max(1, atoi(argv[1])) : 20000;
 
     QTemporaryDir folder;
-    {
-        QFile ini(folder.filePath("SERTAVO.INI"));
-        if (!ini.open(QIODevice::WriteOnly)) return 1;
-        ini.write(sertavo::timing::settingsIni(5, true));
-    }
+    if (!sertavo::timing::writeSettings(folder, sertavo::timing::settingsIni(5, true))) return 1;
 
     // --- start-up to the first tick, with the program's own windows
     double startupMs = 0;

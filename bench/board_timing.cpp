@@ -18,8 +18,6 @@
 #include "timing_common.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -34,11 +32,7 @@ int main(int argc, char** argv) {
     const int ticks = argc > 1 ? std::max(1, atoi(argv[1])) : 5000;
 
     QTemporaryDir folder;
-    {
-        QFile ini(folder.filePath("SERTAVO.INI"));
-        if (!ini.open(QIODevice::WriteOnly)) return 1;
-        ini.write(sertavo::timing::settingsIni(7, false));
-    }
+    if (!sertavo::timing::writeSettings(folder, sertavo::timing::settingsIni(7, false))) return 1;
     sertavo::App app(folder.path());
     sertavo::registerCoreWindows(app);
     sertavo::registerBoardWindows(app);
@@ -55,27 +49,13 @@ int main(int argc, char** argv) {
     }
     st.runMode = sertavo::kRun;
 
-    // One tick of the main loop and the redraw that follows it in the event loop.
-    auto tick = [&] {
-        mdi->timTick_Timer();
-        QCoreApplication::processEvents();
-    };
     auto measure = [&](auto&& beforeTick) {
-        std::vector<double> us;
-        us.reserve(ticks);
-        QElapsedTimer t;
-        for (int i = 0; i < ticks; ++i) {
-            beforeTick(i);
-            t.start();
-            tick();
-            us.push_back(double(t.nsecsElapsed()) / 1e3);
-        }
-        return us;
+        return sertavo::timing::measureTicks(mdi, ticks, beforeTick);
     };
 
     const uint64_t stepsBefore = mdi->simulationSteps();
     for (int i = 0; i < 100; ++i)
-        tick(); // warm up: the scan runs, every board answered
+        sertavo::timing::tick(mdi); // warm up: the scan runs, every board answered
     std::printf("steps per tick: %llu\n",
                 static_cast<unsigned long long>((mdi->simulationSteps() - stepsBefore) / 100));
     std::printf("scanning: %s, boards shown: %d\n", st.scanContinuous ? "yes" : "no",

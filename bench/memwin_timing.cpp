@@ -17,8 +17,6 @@
 #include "timing_common.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -34,14 +32,10 @@ int main(int argc, char** argv) {
     const int ticks = argc > 1 ? std::max(1, atoi(argv[1])) : 3000;
 
     QTemporaryDir folder;
-    {
-        QFile ini(folder.filePath("SERTAVO.INI"));
-        if (!ini.open(QIODevice::WriteOnly)) return 1;
-        QByteArray settings = sertavo::timing::settingsIni(0, true);
+    QByteArray settings = sertavo::timing::settingsIni(0, true);
         settings.replace("OPENWINDOW4=0", "OPENWINDOW4=1")
             .replace("OPENWINDOW5=0", "OPENWINDOW5=1");
-        ini.write(settings);
-    }
+    if (!sertavo::timing::writeSettings(folder, settings)) return 1;
     sertavo::App app(folder.path());
     sertavo::registerCoreWindows(app);
     sertavo::registerBoardWindows(app);
@@ -65,25 +59,12 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    auto tick = [&] {
-        mdi->timTick_Timer();
-        QCoreApplication::processEvents();
-    };
     auto measure = [&](auto&& beforeTick) {
-        std::vector<double> us;
-        us.reserve(ticks);
-        QElapsedTimer t;
-        for (int i = 0; i < ticks; ++i) {
-            beforeTick();
-            t.start();
-            tick();
-            us.push_back(double(t.nsecsElapsed()) / 1e3);
-        }
-        return us;
+        return sertavo::timing::measureTicks(mdi, ticks, [&](int) { beforeTick(); });
     };
 
     for (int i = 0; i < 300; ++i)
-        tick(); // warm up: the scan runs, every board answered, the start-up marks drawn
+        sertavo::timing::tick(mdi); // warm up: the scan runs, every board answered, the start-up marks drawn
     std::printf("scanning: %s\n", st.scanContinuous ? "yes" : "no");
 
     report("RUN tick, board, register and three memory windows, memory unchanged", measure([] {}));

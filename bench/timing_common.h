@@ -2,7 +2,13 @@
 // What the timing programs share: a settings file to start from and the report of a
 // series of measured ticks.
 
+#include "core/ui/frm_mdi.h"
+
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -20,6 +26,33 @@ inline QByteArray settingsIni(int ios, bool openWindows) {
            QByteArray::number(ios) + "\r\nMODE-TQ220=0\r\nOPENWINDOW1=" + open +
            "\r\nOPENWINDOW2=" + open + "\r\nOPENWINDOW3=" + open +
            "\r\nOPENWINDOW4=0\r\nOPENWINDOW5=0\r\n";
+}
+
+// Writes ini as the settings file in folder; false when it cannot be written.
+inline bool writeSettings(const QTemporaryDir& folder, const QByteArray& ini) {
+    QFile file(folder.filePath("SERTAVO.INI"));
+    return file.open(QIODevice::WriteOnly) && file.write(ini) == ini.size();
+}
+
+// One tick of the main loop and the redraw that follows it in the event loop.
+inline void tick(FrmMDI* mdi) {
+    mdi->timTick_Timer();
+    QCoreApplication::processEvents();
+}
+
+// The times of `ticks` ticks (microseconds), each after beforeTick(i), which is not timed.
+template <class BeforeTick>
+std::vector<double> measureTicks(FrmMDI* mdi, int ticks, BeforeTick&& beforeTick) {
+    std::vector<double> us;
+    us.reserve(static_cast<size_t>(ticks));
+    QElapsedTimer t;
+    for (int i = 0; i < ticks; ++i) {
+        beforeTick(i);
+        t.start();
+        tick(mdi);
+        us.push_back(double(t.nsecsElapsed()) / 1e3);
+    }
+    return us;
 }
 
 inline double percentile(std::vector<double> v, double p) {
