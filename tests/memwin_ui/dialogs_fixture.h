@@ -68,7 +68,7 @@ public:
         answer<FrmEditMemory>(typed, cancel, access, seen,
                               [this, area, k] { return cellMarks(area, k & ~1); });
         DumpPicture* picture = dump(area)->picture1();
-        dblClickAt(picture, picture->cellRect(k).center());
+        dblClick(picture, picture->cellRect(k).center());
         return seen;
     }
 

@@ -285,7 +285,7 @@ void FrmDumpTest::doubleClickOnACell() {
     DumpPicture* picture = ascii ? w->picture2() : w->picture1();
 
     if (refusal.isEmpty()) dialog.expect();
-    dblClickAt(picture, picture->cellRect(cell).center());
+    dblClick(picture, picture->cellRect(cell).center());
     QCOMPARE(p.message(), refusal);
     QCOMPARE(dialog.opened, refusal.isEmpty() ? 1 : 0);
 }
@@ -303,13 +303,13 @@ void FrmDumpTest::memoryWriteDialogOpensBelowTheRow() {
     const int top = twipsToPx(mainTop + capH + 225 + 0 + capH + 540 + 750 + 390);
 
     dialog.expect();
-    dblClickAt(w->picture1(), w->picture1()->cellRect(k).center());
+    dblClick(w->picture1(), w->picture1()->cellRect(k).center());
     QCOMPARE(dialog.opened, 1);
     // Picture1 at 300, column 4 at 1470 in the word layout, the window at 12000.
     QCOMPARE(dialog.pos, QPoint(twipsToPx(300 + 1470 + 12000), top));
 
     dialog.expect();
-    dblClickAt(w->picture2(), w->picture2()->cellRect(k).center());
+    dblClick(w->picture2(), w->picture2()->cellRect(k).center());
     QCOMPARE(dialog.opened, 2);
     // Picture2 at 4890, ASCII column 4 at 600: the same row.
     QCOMPARE(dialog.pos, QPoint(twipsToPx(4890 + 600 + 12000), top));
@@ -340,7 +340,7 @@ void FrmDumpTest::controlWordSelectsTheSeventhHintTab() {
         tabs->setCurrentIndex(0);
         p.setScanLed(c.scan);
         if (!c.scan) dialog.expect();
-        dblClickAt(c.picture, c.picture->cellRect(c.cell).center());
+        dblClick(c.picture, c.picture->cellRect(c.cell).center());
         QCOMPARE(tabs->currentIndex(), c.tab);
     }
     QCOMPARE(dialog.opened, 3);
@@ -350,7 +350,7 @@ void FrmDumpTest::controlWordSelectsTheSeventhHintTab() {
     p.windows().hide(WindowId::frmHint);
     p.setScanLed(false);
     dialog.expect();
-    dblClickAt(hex, hex->cellRect(5).center());
+    dblClick(hex, hex->cellRect(5).center());
     QCOMPARE(tabs->currentIndex(), 0);
 }
 

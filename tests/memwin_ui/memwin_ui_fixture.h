@@ -91,14 +91,6 @@ struct DialogStandIn {
     }
 };
 
-// A real double-click at a point of a widget: press, release, double-click, release.
-inline void dblClickAt(QWidget* w, QPoint p) {
-    QTest::mousePress(w, Qt::LeftButton, {}, p);
-    QTest::mouseRelease(w, Qt::LeftButton, {}, p);
-    QTest::mouseDClick(w, Qt::LeftButton, {}, p);
-    QTest::mouseRelease(w, Qt::LeftButton, {}, p);
-}
-
 // Settings with the given overrides and the windows named in open (1..5) opened at
 // start-up, the others closed.
 inline std::string openingIni(std::initializer_list<int> open, SettingValues overrides = {}) {
