@@ -3,6 +3,7 @@
 // ways through the write dialogs: a real double-click on a cell or a register value,
 // then, once the dialog is up, a look at what it shows, typed digits and Enter or Esc.
 
+#include "memwin/ui/dialog_look.h"
 #include "memwin/ui/frm_edit_memory.h"
 #include "memwin/ui/frm_edit_register.h"
 #include "memwin/ui/frm_memory_read.h"
@@ -100,9 +101,5 @@ private:
         });
     }
 };
-
-inline QString fromView(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 } // namespace sertavo::test

@@ -12,6 +12,7 @@
 #include "memwin/dump_pointing.h"
 #include "memwin/memory_write.h"
 #include "memwin/ui/child_activation.h"
+#include "memwin/ui/dialog_look.h"
 #include "memwin/ui/dump_windows.h"
 #include "memwin/ui/hint_tab.h"
 #include "memwin/ui/keep_on_top.h"
@@ -36,10 +37,6 @@ constexpr int kTimColorInterval = 1000;
 
 QRect pixelRect(const TwipsRect& r) {
     return {twipsToPx(r.left), twipsToPx(r.top), twipsToPx(r.width), twipsToPx(r.height)};
-}
-
-QString fromView(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
 QLabel* statusLabel(QWidget* parent, const char* name, const TwipsRect& place, const QFont& font,

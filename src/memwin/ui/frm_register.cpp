@@ -10,6 +10,7 @@
 #include "core/ui/window_look.h"
 #include "memwin/dump_layout.h"
 #include "memwin/ui/caption_pictures.h"
+#include "memwin/ui/dialog_look.h"
 #include "memwin/ui/hint_tab.h"
 #include "memwin/ui/write_dialog_requests.h"
 #include "platform/number_text.h"
@@ -25,10 +26,6 @@ const QColor kRed(255, 0, 0);
 constexpr int kClientWidth = 3390;
 constexpr int kClientHeight = 2325;
 constexpr int kTimRegisterInterval = 1000;
-
-QString fromView(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 QString hex2(uint8_t b) {
     static constexpr char kDigits[] = "0123456789ABCDEF";
