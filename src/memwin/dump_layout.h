@@ -124,6 +124,7 @@ const DumpLayout& dumpLayout(int piMode);
 struct ArrowLine {
     int x1;
     int x2;
+    bool operator==(const ArrowLine&) const = default;
 };
 // linLow(i) and linHigh(i) lie at Y = 300 - 15 i; element 0 is the shaft, 1..6 draw
 // the head, which points towards rising addresses.
@@ -134,6 +135,7 @@ struct DumpHeader {
     std::array<std::string, 16> columnCaptions; // lblOff(0..15): separator and digit
     std::array<ArrowLine, 7> linLow;
     std::array<ArrowLine, 7> linHigh;
+    bool operator==(const DumpHeader&) const = default;
 };
 DumpHeader dumpHeader(int cpuType, int piMode);
 

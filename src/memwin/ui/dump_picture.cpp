@@ -44,12 +44,7 @@ void DumpPicture::setColumnLefts(const std::array<int, 16>& lefts) {
 }
 
 void DumpPicture::setHeader(const DumpHeader& header) {
-    if (header.columnCaptions == header_.columnCaptions &&
-        std::equal(header.linLow.begin(), header.linLow.end(), header_.linLow.begin(),
-                   [](ArrowLine a, ArrowLine b) { return a.x1 == b.x1 && a.x2 == b.x2; }) &&
-        std::equal(header.linHigh.begin(), header.linHigh.end(), header_.linHigh.begin(),
-                   [](ArrowLine a, ArrowLine b) { return a.x1 == b.x1 && a.x2 == b.x2; }))
-        return;
+    if (header == header_) return;
     header_ = header;
     background_ = {};
     update();
