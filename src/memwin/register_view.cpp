@@ -6,13 +6,13 @@ namespace sertavo {
 
 namespace {
 constexpr uint8_t kMarkCountdown = 4;
+} // namespace
 
-std::string hex2(uint8_t b) {
+std::string byteToHex(uint8_t b) {
     char text[4];
     std::snprintf(text, sizeof text, "%02X", b);
     return text;
 }
-} // namespace
 
 std::string byteToBin(uint8_t b) {
     std::string text;
@@ -38,7 +38,7 @@ RegisterRowText registerRowText(const SimState& st, int row) {
     const int a = registerRow(row).lowAddress;
     const uint8_t lo = st.chipMem[a];
     const uint8_t hi = st.chipMem[a + 1];
-    return {hex2(hi), hex2(lo), " " + byteToBin(hi), byteToBin(lo)};
+    return {byteToHex(hi), byteToHex(lo), " " + byteToBin(hi), byteToBin(lo)};
 }
 
 std::string_view editRegisterRefusal(const SimState& st, int row) {

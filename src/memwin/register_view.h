@@ -11,6 +11,8 @@
 
 namespace sertavo {
 
+// A byte as two hexadecimal digits: 0A.
+std::string byteToHex(uint8_t b);
 // The bit pattern of a byte, most significant bit first, "_" after bit 4: 0001_0011.
 std::string byteToBin(uint8_t b);
 
@@ -94,7 +96,7 @@ public:
     // showRegisterValues on a shown window: a byte that differs from its shadow
     // (st.regPrevHigh/regPrevLow) turns red with the countdown 4 and becomes the shadow's
     // value. SSR's low byte, which counts the stations during a scan, is never marked.
-    // Returns the halves marked. The captions are rewritten every time (registerRowText).
+    // Returns the halves marked.
     uint32_t showRegisterValues(SimState& st);
 
     // A tick of timRegister, shown or hidden: each counting half counts down, high half

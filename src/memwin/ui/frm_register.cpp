@@ -27,12 +27,6 @@ constexpr int kClientWidth = 3390;
 constexpr int kClientHeight = 2325;
 constexpr int kTimRegisterInterval = 1000;
 
-QString hex2(uint8_t b) {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    const char text[] = {kDigits[b >> 4], kDigits[b & 0x0F], '\0'};
-    return QString::fromLatin1(text);
-}
-
 // A label that sizes itself to its text, at Left and Top (twips).
 template <class Label> Label* label(QWidget* parent, const RegisterLabel& l, int top) {
     auto* w = new Label(parent);
@@ -139,12 +133,12 @@ void FrmRegister::showRegisterValues() {
         const uint8_t hi = st.chipMem[a + 1];
         if (shown_[row][RegisterMarks::kHigh] != hi) {
             shown_[row][RegisterMarks::kHigh] = hi;
-            lblValH(row)->setText(hex2(hi));
+            lblValH(row)->setText(QString::fromLatin1(byteToHex(hi)));
             lblBinH(row)->setText(QLatin1Char(' ') + QString::fromLatin1(byteToBin(hi)));
         }
         if (shown_[row][RegisterMarks::kLow] != lo) {
             shown_[row][RegisterMarks::kLow] = lo;
-            lblValL(row)->setText(hex2(lo));
+            lblValL(row)->setText(QString::fromLatin1(byteToHex(lo)));
             lblBinL(row)->setText(QString::fromLatin1(byteToBin(lo)));
         }
     }
