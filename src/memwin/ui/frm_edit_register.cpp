@@ -1,6 +1,7 @@
 #include "memwin/ui/frm_edit_register.h"
 
 #include "core/ui/app.h"
+#include "memwin/register_view.h"
 #include "memwin/register_write.h"
 #include "memwin/ui/dialog_look.h"
 #include "memwin/ui/frm_memory_read.h"
@@ -20,8 +21,8 @@ const WriteDialog::Look kLook = {
     .box = HexEntryOptions::registerWrite(),
 };
 
-constexpr int kHigh = 0;
-constexpr int kLow = 1;
+constexpr int kHigh = RegisterMarks::kHigh;
+constexpr int kLow = RegisterMarks::kLow;
 
 } // namespace
 
