@@ -22,7 +22,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
-#include <vector>
 
 using sertavo::timing::report;
 
@@ -33,8 +32,7 @@ int main(int argc, char** argv) {
 
     QTemporaryDir folder;
     QByteArray settings = sertavo::timing::settingsIni(0, true);
-        settings.replace("OPENWINDOW4=0", "OPENWINDOW4=1")
-            .replace("OPENWINDOW5=0", "OPENWINDOW5=1");
+    settings.replace("OPENWINDOW4=0", "OPENWINDOW4=1").replace("OPENWINDOW5=0", "OPENWINDOW5=1");
     if (!sertavo::timing::writeSettings(folder, settings)) return 1;
     sertavo::App app(folder.path());
     sertavo::registerCoreWindows(app);
@@ -63,8 +61,9 @@ int main(int argc, char** argv) {
         return sertavo::timing::measureTicks(mdi, ticks, [&](int) { beforeTick(); });
     };
 
+    // Warm up: the scan runs, every board answered, the start-up marks drawn.
     for (int i = 0; i < 300; ++i)
-        sertavo::timing::tick(mdi); // warm up: the scan runs, every board answered, the start-up marks drawn
+        sertavo::timing::tick(mdi);
     std::printf("scanning: %s\n", st.scanContinuous ? "yes" : "no");
 
     report("RUN tick, board, register and three memory windows, memory unchanged", measure([] {}));
