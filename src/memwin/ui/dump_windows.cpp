@@ -1,8 +1,6 @@
 #include "memwin/ui/dump_windows.h"
 
-#include "core/twips.h"
 #include "core/ui/app.h"
-#include "core/ui/frm_mdi.h"
 #include "core/ui/frm_message.h"
 #include "memwin/dump_layout.h"
 #include "memwin/ui/frm_dump.h"
@@ -73,12 +71,8 @@ void openEditMemory(App& app, FrmDump& window, const QString& rowText, int cell,
     windows.window(WindowId::frmEditMemory);
     // Just below the row: the main window's caption and tool bar, the memory window's
     // caption, then the cell's row within Picture1.
-    const int capH = captionHeightTwips();
     const QWidget* frame = windows.frame(window.look().id);
-    const int windowTop = pxToTwips(frame ? frame->y() : window.y());
-    FrmMDI* mdi = app.mainWindow();
-    const int top = pxToTwips(mdi->frameGeometry().top()) + capH +
-                    pxToTwips(FrmMDI::kToolBoxHeight) + windowTop + capH +
+    const int top = clientTopTwips(app, frame ? frame->y() : window.y()) +
                     window.look().pictureTop + window.hexCellTop(cell) + 2 * kDumpLabelHeight;
     windows.move(WindowId::frmEditMemory, top, left);
     prepareMemoryWriteDialog(app,

@@ -5,7 +5,6 @@
 #include "core/ui/app.h"
 #include "core/ui/click_label.h"
 #include "core/ui/fonts.h"
-#include "core/ui/frm_mdi.h"
 #include "core/ui/frm_message.h"
 #include "core/ui/window_look.h"
 #include "memwin/dump_layout.h"
@@ -182,10 +181,8 @@ void FrmRegister::editRegister(const QString& regName, int row, int half) {
     w.window(WindowId::frmEditRegister);
     // Below the row as if the window stood in the client area: the main window's caption
     // and tool bar count too, so the dialog opens that much lower.
-    const int capH = captionHeightTwips();
-    const int top = pxToTwips(app_.mainWindow()->frameGeometry().top()) + capH +
-                    pxToTwips(FrmMDI::kToolBoxHeight) + pxToTwips(frameGeometry().top()) + capH +
-                    registerRowTop(row) + 2 * pxToTwips(lblValH(row)->height());
+    const int top = clientTopTwips(app_, frameGeometry().top()) + registerRowTop(row) +
+                    2 * pxToTwips(lblValH(row)->height());
     w.move(WindowId::frmEditRegister, top, pxToTwips(frameGeometry().left()));
     prepareRegisterWriteDialog(app_, {regName, address, row, half, sixteen});
     app_.messageWindow()->hide();

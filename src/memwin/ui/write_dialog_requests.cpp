@@ -2,6 +2,7 @@
 
 #include "core/twips.h"
 #include "core/ui/app.h"
+#include "core/ui/frm_mdi.h"
 #include "memwin/ui/frm_dump.h"
 #include "memwin/ui/frm_edit_memory.h"
 #include "memwin/ui/frm_edit_register.h"
@@ -35,8 +36,10 @@ void prepareRegisterWriteDialog(App& app, const RegisterWriteRequest& request) {
         request.psRegName, request.piAdress, request.piIndex, request.piHL, request.sixteenBitBus);
 }
 
-int captionHeightTwips() {
-    return pxToTwips(QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight));
+int clientTopTwips(App& app, int windowTopPx) {
+    const int capH = pxToTwips(QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    return pxToTwips(app.mainWindow()->frameGeometry().top()) + capH +
+           pxToTwips(FrmMDI::kToolBoxHeight) + pxToTwips(windowTopPx) + capH;
 }
 
 } // namespace sertavo

@@ -36,7 +36,10 @@ struct RegisterWriteRequest {
 void prepareMemoryWriteDialog(App& app, const MemoryWriteRequest& request);
 void prepareRegisterWriteDialog(App& app, const RegisterWriteRequest& request);
 
-// The height of a window caption (the title bar) in twips, for the dialogs' placement.
-int captionHeightTwips();
+// Where the dialogs open below a double-clicked row: the screen Top (twips) of the client
+// area of a window whose frame stands windowTopPx below the top of the main window's
+// client area. The main window's caption and tool bar and the window's own caption lie
+// above it.
+int clientTopTwips(App& app, int windowTopPx);
 
 } // namespace sertavo
