@@ -71,9 +71,8 @@ void openEditMemory(App& app, FrmDump& window, const QString& rowText, int cell,
     windows.window(WindowId::frmEditMemory);
     // Just below the row: the main window's caption and tool bar, the memory window's
     // caption, then the cell's row within Picture1.
-    const QWidget* frame = windows.frame(window.look().id);
-    const int top = clientTopTwips(app, frame ? frame->y() : window.y()) +
-                    window.look().pictureTop + window.hexCellTop(cell) + 2 * kDumpLabelHeight;
+    const int top = clientTopTwips(app, window.outerFrame()->y()) + window.look().pictureTop +
+                    window.hexCellTop(cell) + 2 * kDumpLabelHeight;
     windows.move(WindowId::frmEditMemory, top, left);
     prepareMemoryWriteDialog(app,
                              {&window, cell, rowText, isSixteenBitBus(app.sim.settings.cpuType)});

@@ -145,9 +145,13 @@ QMdiSubWindow* FrmDump::subWindow() const {
     return qobject_cast<QMdiSubWindow*>(parentWidget());
 }
 
+const QWidget* FrmDump::outerFrame() const {
+    if (const QMdiSubWindow* sub = subWindow()) return sub;
+    return this;
+}
+
 bool FrmDump::isShown() const {
-    const QWidget* f = subWindow() ? static_cast<const QWidget*>(subWindow()) : this;
-    return !f->isHidden();
+    return !outerFrame()->isHidden();
 }
 
 // --- layout and header
@@ -252,10 +256,9 @@ void FrmDump::cellDblClick(int k, bool ascii) {
         return;
     }
     if (!ascii && dumpCellSelectsHintTab(area_, k)) selectHintTabIndex(app_, 6);
-    const QWidget* frame = subWindow() ? static_cast<const QWidget*>(subWindow()) : this;
     const int left = ascii ? pxToTwips(picture2_->x()) + asciiCellLeft(k)
                            : pxToTwips(picture1_->x()) + hexCellLeft(k);
-    openEditMemory(app_, *this, rowText(), k, left + pxToTwips(frame->x()));
+    openEditMemory(app_, *this, rowText(), k, left + pxToTwips(outerFrame()->x()));
 }
 
 // --- keep-on-top and activation

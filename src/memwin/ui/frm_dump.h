@@ -38,6 +38,8 @@ public:
     const DumpWindowLook& look() const { return kDumpWindowLooks[area_]; }
     // Shown in the main window (hidden ones are neither redrawn nor laid out).
     bool isShown() const;
+    // The sub-window that frames the window, or the window itself when it has none.
+    const QWidget* outerFrame() const;
 
     // --- public member: 0 byte layout, 1 word layout
     int16_t piMode() const { return piMode_; }
