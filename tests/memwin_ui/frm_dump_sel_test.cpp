@@ -11,10 +11,9 @@ using namespace sertavo::test;
 
 namespace {
 
+// A click on a selector's button and the selector gone.
 void openSelectorAndClick(MemwinProgram& p, int button) {
-    click(p.mainWindow()->lblMemoryWindow());
-    QVERIFY(p.windows().isShown(WindowId::frmDumpSel));
-    click(p.selector()->cmdAREA(button));
+    p.openSelectorAndClick(button);
     QVERIFY(!p.windows().isShown(WindowId::frmDumpSel));
 }
 

@@ -5,6 +5,7 @@
 #include "core/settings.h"
 #include "memwin/dump_layout.h"
 #include "memwin/memory_write.h"
+#include "memwin/ui/dialog_look.h"
 #include "memwin_ui_fixture.h"
 
 #include <QCheckBox>
@@ -16,10 +17,6 @@ using namespace sertavo;
 using namespace sertavo::test;
 
 namespace {
-
-QString text(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 QPoint startPosition(int area) {
     const DumpWindowLook& l = kDumpWindowLooks[area];
@@ -42,12 +39,6 @@ int redPixels(DumpPicture* picture, int k) {
 void moveOver(QWidget* w, QPoint p) {
     QTest::mouseMove(w, p + QPoint(1, 0));
     QTest::mouseMove(w, p);
-}
-
-void openSelectorAndClick(MemwinProgram& p, int button) {
-    click(p.mainWindow()->lblMemoryWindow());
-    QVERIFY(p.windows().isShown(WindowId::frmDumpSel));
-    click(p.selector()->cmdAREA(button));
 }
 
 } // namespace
@@ -102,11 +93,11 @@ void FrmDumpTest::startUpOpensTheChosenWindows() {
         FrmDump* w = p.dump(a);
         QVERIFY(w); // every memory window is created, shown or not
         QCOMPARE(p.windows().isShown(dumpWindowId(a)), shownAreas.contains(a));
-        QCOMPARE(w->windowTitle(), text(kDumpAreas[a].caption));
+        QCOMPARE(w->windowTitle(), fromView(kDumpAreas[a].caption));
         QCOMPARE(p.frame(dumpWindowId(a))->parentWidget(), area->viewport());
         QCOMPARE(p.frame(dumpWindowId(a))->pos(), startPosition(a));
         if (!shownAreas.contains(a)) continue;
-        QCOMPARE(w->lblCPUType()->text(), text(kBusTypeTexts[cpuType]));
+        QCOMPARE(w->lblCPUType()->text(), fromView(kBusTypeTexts[cpuType]));
         QCOMPARE(w->piMode(), int16_t(sixteen ? 1 : 0));
         QCOMPARE(w->width(), twipsToPx(sixteen ? 7110 - 120 : 7350 - 120));
         QCOMPARE(w->height(), twipsToPx(kDumpWindowLooks[a].clientHeight));
@@ -152,7 +143,7 @@ void FrmDumpTest::refreshShowsChangesInRedThenFades() {
 
 void FrmDumpTest::hiddenWindowCatchesUpWhenShown() {
     MemwinProgram p;
-    openSelectorAndClick(p, 4); // Window All Close
+    p.openSelectorAndClick(4); // Window All Close
     FrmDump* w = p.dump(0);
     QVERIFY(!p.windows().isShown(WindowId::frmDumpCDIO));
     const int k = getDumpLabelIndex(0x100, kLittle16); // DI of SA 0, low byte
@@ -160,7 +151,7 @@ void FrmDumpTest::hiddenWindowCatchesUpWhenShown() {
     p.refresh();
     QCOMPARE(w->cellCaption(k), QStringLiteral("00"));
 
-    openSelectorAndClick(p, 0);
+    p.openSelectorAndClick(0);
     QVERIFY(p.windows().isShown(WindowId::frmDumpCDIO));
     QCOMPARE(p.dump(0), w); // hidden, not destroyed
     QCOMPARE(w->cellCaption(k), QStringLiteral("12"));
@@ -180,7 +171,7 @@ void FrmDumpTest::busChangeLaysOutOnlyTheShownWindows() {
     p.setBus(kBig16);
     p.app->hooks().initDumpLayout(-1);
     for (FrmDump* w : {cdio, p.dump(2)}) {
-        QCOMPARE(w->lblCPUType()->text(), text(kBusTypeTexts[kBig16]));
+        QCOMPARE(w->lblCPUType()->text(), fromView(kBusTypeTexts[kBig16]));
         QCOMPARE(w->picture1()->header().columnCaptions[0], std::string("-0"));
     }
     // The bytes trade places and keep their colour: a word reads high byte first.
@@ -253,8 +244,8 @@ void FrmDumpTest::doubleClickOnACell_data() {
     QTest::addColumn<int>("cell");
     QTest::addColumn<bool>("ascii");
     QTest::addColumn<QString>("refusal"); // empty: the Memory Write dialog opens
-    const QString high = text(kMsgCellControlHigh);
-    const QString scanning = text(kMsgCellScan);
+    const QString high = fromView(kMsgCellControlHigh);
+    const QString scanning = fromView(kMsgCellScan);
     QTest::newRow("control high byte, 8-bit, scan") << 0 << kLittle8 << true << 0 << false << high;
     QTest::newRow("control low byte, 8-bit, scan") << 0 << kLittle8 << true << 1 << false << "";
     QTest::newRow("control high byte ASCII, 8-bit, scan")
@@ -367,7 +358,7 @@ void FrmDumpTest::byteAndWordButtons() {
     QCOMPARE(w->picture1()->header().columnCaptions[1], std::string(",E"));
 
     // Opening the window again returns it to the bus's layout.
-    openSelectorAndClick(p, 0);
+    p.openSelectorAndClick(0);
     QCOMPARE(w->piMode(), int16_t{1});
     QCOMPARE(w->width(), twipsToPx(7110 - 120));
     QCOMPARE(w->picture1()->cellRect(1).x(), twipsToPx(510 + 210));
@@ -402,8 +393,8 @@ void FrmDumpTest::keepOnTop() {
     const QPoint inside = mdi->mapFromGlobal(w->picture1()->mapToGlobal(QPoint(5, 5)));
     QVERIFY(frame->isAncestorOf(mdi->childAt(inside)));
     // Hidden and shown again, it is still above the others.
-    openSelectorAndClick(p, 4);
-    openSelectorAndClick(p, 0);
+    p.openSelectorAndClick(4);
+    p.openSelectorAndClick(0);
     QCOMPARE(frame->parentWidget(), mdi);
 
     // DRC, kept on top as well, comes to the front when it is chosen; the others do not.
@@ -465,7 +456,7 @@ void FrmDumpTest::keepOnTopEndsWithTheWindow() {
     frame->close();
     QTRY_VERIFY(!frame);
 
-    openSelectorAndClick(p, 0);
+    p.openSelectorAndClick(0);
     FrmDump* w = p.dump(0);
     QVERIFY(w && p.windows().isShown(WindowId::frmDumpCDIO));
     QVERIFY(!w->chkTopMost()->isChecked());

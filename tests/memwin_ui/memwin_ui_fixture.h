@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,13 @@ public:
         return hint ? hint->tabHint() : nullptr;
     }
     QWidget* frame(WindowId id) { return windows().frame(id); }
+
+    // Drops the selector down from the tool bar and clicks its button cmdAREA(button).
+    void openSelectorAndClick(int button) {
+        click(mainWindow()->lblMemoryWindow());
+        QVERIFY(windows().isShown(WindowId::frmDumpSel));
+        click(selector()->cmdAREA(button));
+    }
 
     // One tick in STOP: the register and memory windows refreshed, no step.
     void refresh() { mainWindow()->timTick_Timer(); }
