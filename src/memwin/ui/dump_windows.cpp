@@ -66,7 +66,7 @@ void showDumpWindow(App& app, int area) {
     QCoreApplication::processEvents();
 }
 
-void openEditMemory(App& app, FrmDump& window, const QString& rowText, int cell, int left) {
+void openEditMemory(App& app, FrmDump& window, int cell, int left) {
     WindowRegistry& windows = app.windows();
     windows.window(WindowId::frmEditMemory);
     // Just below the row: the main window's caption and tool bar, the memory window's
@@ -74,8 +74,8 @@ void openEditMemory(App& app, FrmDump& window, const QString& rowText, int cell,
     const int top = clientTopTwips(app, window.outerFrame()->y()) + window.look().pictureTop +
                     window.hexCellTop(cell) + 2 * kDumpLabelHeight;
     windows.move(WindowId::frmEditMemory, top, left);
-    prepareMemoryWriteDialog(app,
-                             {&window, cell, rowText, isSixteenBitBus(app.sim.settings.cpuType)});
+    prepareMemoryWriteDialog(
+        app, {&window, cell, window.rowText(), isSixteenBitBus(app.sim.settings.cpuType)});
     app.messageWindow()->hide();
     windows.showModal(WindowId::frmEditMemory);
 }

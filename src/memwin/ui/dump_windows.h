@@ -3,8 +3,6 @@
 // refresh of the shown ones after each tick, the layout for the bus type, showing a
 // window, and opening the Memory Write dialog below a cell.
 
-#include <QString>
-
 namespace sertavo {
 
 class App;
@@ -26,6 +24,6 @@ void showDumpWindow(App& app, int area);
 
 // Opens the Memory Write dialog just below cell `cell` of `window`; `left` is where the
 // dialog's left edge goes (twips). Returns when the dialog has closed.
-void openEditMemory(App& app, FrmDump& window, const QString& rowText, int cell, int left);
+void openEditMemory(App& app, FrmDump& window, int cell, int left);
 
 } // namespace sertavo

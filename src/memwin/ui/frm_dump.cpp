@@ -258,7 +258,7 @@ void FrmDump::cellDblClick(int k, bool ascii) {
     if (!ascii && dumpCellSelectsHintTab(area_, k)) selectHintTabIndex(app_, 6);
     const int left = ascii ? pxToTwips(picture2_->x()) + asciiCellLeft(k)
                            : pxToTwips(picture1_->x()) + hexCellLeft(k);
-    openEditMemory(app_, *this, rowText(), k, left + pxToTwips(outerFrame()->x()));
+    openEditMemory(app_, *this, k, left + pxToTwips(outerFrame()->x()));
 }
 
 // --- keep-on-top and activation
