@@ -2,6 +2,7 @@
 // double-click's refusals and the place of the Register Write dialog.
 
 #include "memwin/register_view.h"
+#include "memwin/ui/dialog_look.h"
 #include "memwin_ui_fixture.h"
 
 #include <QPointer>
@@ -34,10 +35,6 @@ QImage plainLabelLook(QLabel* l) {
 
 QImage look(QLabel* l) {
     return l->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-QString text(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
 } // namespace
@@ -123,8 +120,8 @@ void FrmRegisterTest::doubleClick_data() {
     QTest::addColumn<int>("label"); // 0 lblValH, 1 lblValL, 2 lblBinH, 3 lblBinL
     QTest::addColumn<bool>("scan");
     QTest::addColumn<QString>("refusal"); // empty: the Register Write dialog opens
-    const QString readOnly = text(kMsgRegisterReadOnly);
-    const QString scanning = text(kMsgRegisterScanProtected);
+    const QString readOnly = fromView(kMsgRegisterReadOnly);
+    const QString scanning = fromView(kMsgRegisterScanProtected);
     QTest::newRow("SSR, no scan") << 2 << 1 << false << readOnly;
     QTest::newRow("SSR bits, scan") << 2 << 2 << true << readOnly;
     QTest::newRow("BCR, no scan") << 8 << 0 << false << "";
