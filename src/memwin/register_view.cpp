@@ -34,13 +34,6 @@ std::string getRegAddress(std::string_view regName) {
     return {};
 }
 
-RegisterRowText registerRowText(const SimState& st, int row) {
-    const int a = registerRow(row).lowAddress;
-    const uint8_t lo = st.chipMem[a];
-    const uint8_t hi = st.chipMem[a + 1];
-    return {byteToHex(hi), byteToHex(lo), " " + byteToBin(hi), byteToBin(lo)};
-}
-
 std::string_view editRegisterRefusal(const SimState& st, int row) {
     if (row == kRegisterSSRRow) return kMsgRegisterReadOnly;
     if (row == kRegisterBCRRow && (st.scanContinuous || st.scanOnce))

@@ -64,15 +64,6 @@ inline constexpr RegisterLabel kRegisterValL{"00", 285, 210};
 inline constexpr RegisterLabel kRegisterBinH{" 0000_0000", 1230, 1050};
 inline constexpr RegisterLabel kRegisterBinL{"0000_0000", 2385, 945};
 
-// The four captions of row i (1..8) from the chip image.
-struct RegisterRowText {
-    std::string valH; // "0A"
-    std::string valL;
-    std::string binH; // " 0000_1010", one blank first
-    std::string binL; // "0000_1010"
-};
-RegisterRowText registerRowText(const SimState& st, int row);
-
 // --- the double-click on a value: editRegister's refusals
 inline constexpr std::string_view kMsgRegisterReadOnly = "このレジスタはリードオンリーです。";
 inline constexpr std::string_view kMsgRegisterScanProtected = "スキャン中はライトプロテクト。";

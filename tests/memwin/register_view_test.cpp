@@ -30,14 +30,12 @@ protected:
 };
 
 TEST_F(RegisterWindow, RowCaptions) {
-    mem(addr::kINT0R) = 0x0A;
-    mem(addr::kINT0R + 1) = 0xFF;
-    const RegisterRowText t = registerRowText(sim.st, 4);
-    EXPECT_EQ(t.valH, "FF");
-    EXPECT_EQ(t.valL, "0A");
-    EXPECT_EQ(t.binH, " 1111_1111");
-    EXPECT_EQ(t.binL, "0000_1010");
-    EXPECT_EQ(registerRowText(sim.st, 1).binL, "0000_0000");
+    // A row shows its high byte, then its low byte, in hexadecimal and in bits.
+    EXPECT_EQ(byteToHex(0xFF), "FF");
+    EXPECT_EQ(byteToHex(0x0A), "0A");
+    EXPECT_EQ(byteToBin(0xFF), "1111_1111");
+    EXPECT_EQ(byteToBin(0x0A), "0000_1010");
+    EXPECT_EQ(byteToBin(0x00), "0000_0000");
     EXPECT_EQ(registerRowTop(9), 2355);
     EXPECT_EQ(registerRow(4).nameLeft, 600);
 }
