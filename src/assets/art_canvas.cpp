@@ -51,6 +51,14 @@ QFont printFont(int pixelSize, bool bold) {
     return f;
 }
 
+QFont japaneseFont(int pixelSize, bool bold) {
+    QFont f;
+    f.setFamilies({QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic")});
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    return f;
+}
+
 void drawCentredText(QPainter& p, const QRectF& box, const QString& text, const QColor& colour,
                      int pixelSize, bool bold) {
     p.save();

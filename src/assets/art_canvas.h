@@ -1,7 +1,7 @@
 #pragma once
 // Shared tools of the code-drawn pictures: a transparent canvas at a device pixel ratio,
-// the image lists' mask colour, a font for the small print on parts, and a few shapes
-// that recur on many parts.
+// the image lists' mask colour, fonts for the small print on parts and for Japanese
+// explanations, and a few shapes that recur on many parts.
 
 #include <QColor>
 #include <QFont>
@@ -30,6 +30,9 @@ QPixmap cachedPicture(const QString& name, QSize size, qreal dpr,
 
 // A sans-serif font sized in logical pixels.
 QFont printFont(int pixelSize, bool bold = true);
+
+// A proportional Japanese font sized in logical pixels, for the explanations.
+QFont japaneseFont(int pixelSize, bool bold = false);
 
 // Text centred in `box`.
 void drawCentredText(QPainter& p, const QRectF& box, const QString& text, const QColor& colour,

@@ -29,14 +29,6 @@ constexpr qreal kCellWidth = 43;
 constexpr qreal kCellHeight = 20;
 constexpr qreal kLine = 13;
 
-QFont japanese(int px, bool bold = false) {
-    QFont f;
-    f.setFamilies({QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic")});
-    f.setPixelSize(px);
-    f.setBold(bold);
-    return f;
-}
-
 // Text with its top-left corner at `at`.
 void text(QPainter& p, QPointF at, const QString& s, const QFont& f, const QColor& c = kInk) {
     p.save();
@@ -107,7 +99,7 @@ qreal heading(QPainter& p, qreal top, const QString& name, const QString& addres
     text(p, QPointF(tag.right() + 6, top + 2), address, art::printFont(12), kInk);
     text(p, QPointF(tag.right() + 48, top + 3), fullName, art::printFont(11, false), kInk);
     const QString initial = QStringLiteral("初期値 0000H");
-    const QFont f = japanese(12, true);
+    const QFont f = art::japaneseFont(12, true);
     text(p,
          QPointF(kBuiltInHintSize.width() - kMargin - QFontMetricsF(f).horizontalAdvance(initial),
                  top + 2),
@@ -118,7 +110,7 @@ qreal heading(QPainter& p, qreal top, const QString& name, const QString& addres
 // Lines of explanation, one bit or field a line.
 qreal explanation(QPainter& p, qreal top, const std::vector<std::pair<QString, QString>>& lines) {
     const QFont nameFont = art::printFont(11);
-    const QFont textFont = japanese(11);
+    const QFont textFont = art::japaneseFont(11);
     for (const auto& [name, meaning] : lines) {
         text(p, QPointF(kMargin + 4, top), name, nameFont);
         text(p, QPointF(kMargin + 96, top), meaning, textFont);
@@ -132,8 +124,8 @@ void drawHintPage(QPainter& p) {
     p.fillRect(QRectF(QPointF(0, 0), QSizeF(kBuiltInHintSize)), kPaper);
 
     p.fillRect(QRectF(0, 0, width, 24), kTitleBand);
-    text(p, QPointF(kMargin, 4), QStringLiteral("レジスタヒント　SSR・HPR"), japanese(14, true),
-         Qt::white);
+    text(p, QPointF(kMargin, 4), QStringLiteral("レジスタヒント　SSR・HPR"),
+         art::japaneseFont(14, true), Qt::white);
     text(p, QPointF(width - kMargin - 64, 6), QStringLiteral("TQ230"), art::printFont(13),
          QColor(214, 176, 64));
 
@@ -152,7 +144,7 @@ void drawHintPage(QPainter& p) {
          {QStringLiteral("DREQF  bit 9"), QStringLiteral("新しいシリアル要求があった")},
          {QStringLiteral("ESF  bit 10"), QStringLiteral("前のサイクルで失敗を数えた局がある")}});
     text(p, QPointF(kMargin + 4, y + 1),
-         QStringLiteral("ユーザーは書き込めません（リードオンリー）。"), japanese(11),
+         QStringLiteral("ユーザーは書き込めません（リードオンリー）。"), art::japaneseFont(11),
          kUnusedInk.darker(130));
 
     p.fillRect(QRectF(kMargin, y + 20, width - 2 * kMargin, 1), kRule);
@@ -176,7 +168,7 @@ void drawHintPage(QPainter& p) {
     p.setPen(QPen(kNoteInk, 1));
     p.setBrush(kNoteFill);
     p.drawRect(note.adjusted(0.5, 0.5, -0.5, -0.5));
-    p.setFont(japanese(12, true));
+    p.setFont(art::japaneseFont(12, true));
     p.setPen(kNoteInk);
     p.drawText(note, Qt::AlignCenter,
                QStringLiteral("※ HPR は CPU を 8bit バスで接続したときだけ働きます。"));

@@ -18,14 +18,6 @@ const QColor kOldData{214, 214, 206};
 const QColor kNewData{170, 214, 255};
 const QColor kSample{0, 140, 60};
 
-QFont japanese(int px, bool bold = false) {
-    QFont f;
-    f.setFamilies({QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic")});
-    f.setPixelSize(px);
-    f.setBold(bold);
-    return f;
-}
-
 void text(QPainter& p, QPointF at, const QString& s, Qt::Alignment align, const QFont& f,
           const QColor& c = kInk) {
     const QFontMetricsF fm(f);
@@ -120,8 +112,8 @@ void drawChipBlock(QPainter& p, bool ssaHigh, bool ssbHigh) {
         arrowHead(p, QPointF(238, y), 1);
         text(p, QPointF(body.right() + 4, y - 8), QString::fromLatin1(name), Qt::AlignLeft, pin);
     }
-    text(p, QPointF(242, 34), QStringLiteral("DO更新"), Qt::AlignLeft, japanese(9));
-    text(p, QPointF(242, 68), QStringLiteral("DI取込"), Qt::AlignLeft, japanese(9));
+    text(p, QPointF(242, 34), QStringLiteral("DO更新"), Qt::AlignLeft, art::japaneseFont(9));
+    text(p, QPointF(242, 68), QStringLiteral("DI取込"), Qt::AlignLeft, art::japaneseFont(9));
 }
 
 // A data row: a band that changes at `change` from the old to the new value.
@@ -146,8 +138,8 @@ void dataRow(QPainter& p, qreal y, qreal x0, qreal x1, qreal change, const QStri
     p.setBrush(afterFill);
     p.drawPath(b);
     p.restore();
-    text(p, QPointF((x0 + change) / 2, y), before, Qt::AlignHCenter, japanese(9));
-    text(p, QPointF((change + x1) / 2, y), after, Qt::AlignHCenter, japanese(9));
+    text(p, QPointF((x0 + change) / 2, y), before, Qt::AlignHCenter, art::japaneseFont(9));
+    text(p, QPointF((change + x1) / 2, y), after, Qt::AlignHCenter, art::japaneseFont(9));
 }
 
 // A strobe row: low, one pulse of width w at x, low again.
@@ -200,10 +192,11 @@ void drawTimingChart(QPainter& p, bool ssaHigh, bool ssbHigh) {
     p.drawPolygon(QPolygonF(
         {QPointF(stb2X, diY - 8), QPointF(stb2X - 5, diY - 16), QPointF(stb2X + 5, diY - 16)}));
     p.restore();
-    text(p, QPointF(stb2X + 8, diY), QStringLiteral("取込"), Qt::AlignLeft, japanese(9), kSample);
+    text(p, QPointF(stb2X + 8, diY), QStringLiteral("取込"), Qt::AlignLeft, art::japaneseFont(9),
+         kSample);
     if (!ssbHigh)
         text(p, QPointF(stb2X + pulse + 4, stb2Y - 6), QStringLiteral("ハンドシェーク"),
-             Qt::AlignLeft, japanese(9), kStrobe);
+             Qt::AlignLeft, art::japaneseFont(9), kStrobe);
 
     // The spacing of the two strobes in bit periods.
     const qreal first = std::min(stb1X, stb2X), second = std::max(stb1X, stb2X);
@@ -215,12 +208,12 @@ void drawTimingChart(QPainter& p, bool ssaHigh, bool ssbHigh) {
     p.drawLine(QPointF(x0, 276), QPointF(x1 - 2, 276));
     p.restore();
     arrowHead(p, QPointF(x1 + 4, 276), 1);
-    text(p, QPointF(x1, 266), QStringLiteral("時間"), Qt::AlignRight, japanese(9));
+    text(p, QPointF(x1, 266), QStringLiteral("時間"), Qt::AlignRight, art::japaneseFont(9));
 }
 
 void drawExplanation(QPainter& p, bool ssaHigh, bool ssbHigh) {
     p.fillRect(QRectF(0, 288, 282, 1), QColor(200, 200, 196));
-    const QFont f = japanese(11);
+    const QFont f = art::japaneseFont(11);
     text(p, QPointF(8, 300),
          ssaHigh ? QStringLiteral("SSA=H：DOを更新してからDIを取り込む")
                  : QStringLiteral("SSA=L：DIを取り込んでからDOを更新"),
