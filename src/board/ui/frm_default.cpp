@@ -21,6 +21,10 @@ namespace {
 constexpr int kClientWidthTwips = 8415;
 constexpr int kClientHeightTwips = 6135;
 
+// The clock lists behind DefaultControls::cmbClock, in its order: the center board's
+// (hidden), boards No1, No3 and No5.
+constexpr std::array<size_t, 4> kClockLists = {0, 1, 3, 5};
+
 QRect twipsRect(int left, int top, int width, int height) {
     return {twipsToPx(left), twipsToPx(top), twipsToPx(width), twipsToPx(height)};
 }
@@ -69,7 +73,6 @@ QComboBox* addList(QWidget* parent, const QString& name, QRect place, const Item
     c->setObjectName(name);
     c->setFont(layoutFont(kFontGothic, 9.75));
     c->setEditable(false);
-    c->clear();
     for (const auto& item : items)
         c->addItem(text(item));
     c->setGeometry(place);
@@ -78,10 +81,6 @@ QComboBox* addList(QWidget* parent, const QString& name, QRect place, const Item
 
 QString fromView(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-void setPosition(QComboBox* list, int position) {
-    list->setCurrentIndex(position);
 }
 
 } // namespace
@@ -249,10 +248,8 @@ DefaultControls FrmDefault::controls() const {
     c.cmbCPUType = static_cast<int16_t>(cmbCPUType_->currentIndex());
     for (int i = 0; i < 3; ++i)
         c.cmbSA[i] = static_cast<int16_t>(cmbSA_[2 * i]->currentIndex());
-    c.cmbClock = {static_cast<int16_t>(cmbClock_[0]->currentIndex()),
-                  static_cast<int16_t>(cmbClock_[1]->currentIndex()),
-                  static_cast<int16_t>(cmbClock_[3]->currentIndex()),
-                  static_cast<int16_t>(cmbClock_[5]->currentIndex())};
+    for (size_t i = 0; i < kClockLists.size(); ++i)
+        c.cmbClock[i] = static_cast<int16_t>(cmbClock_[kClockLists[i]]->currentIndex());
     for (size_t i = 0; i < chkCascade_.size(); ++i)
         c.chkCascade[i] = chkCascade_[i]->isChecked();
     c.cmbIOS = static_cast<int16_t>(cmbIOS_->currentIndex());
@@ -264,16 +261,15 @@ void FrmDefault::setControls(const DefaultControls& c) {
     for (size_t i = 0; i < chkDef_.size(); ++i)
         chkDef_[i]->setChecked(c.chkDef[i]);
     optHF_[c.optHalf ? 1 : 0]->setChecked(true);
-    setPosition(cmbCPUType_, c.cmbCPUType);
+    cmbCPUType_->setCurrentIndex(c.cmbCPUType);
     for (int i = 0; i < 3; ++i)
-        setPosition(cmbSA_[2 * i], c.cmbSA[i]);
-    const std::array<int, 4> clockLists = {0, 1, 3, 5};
-    for (int i = 0; i < 4; ++i)
-        setPosition(cmbClock_[clockLists[i]], c.cmbClock[i]);
+        cmbSA_[2 * i]->setCurrentIndex(c.cmbSA[i]);
+    for (size_t i = 0; i < kClockLists.size(); ++i)
+        cmbClock_[kClockLists[i]]->setCurrentIndex(c.cmbClock[i]);
     for (size_t i = 0; i < chkCascade_.size(); ++i)
         chkCascade_[i]->setChecked(c.chkCascade[i]);
-    setPosition(cmbIOS_, c.cmbIOS);
-    setPosition(cmbMode_, c.cmbMode);
+    cmbIOS_->setCurrentIndex(c.cmbIOS);
+    cmbMode_->setCurrentIndex(c.cmbMode);
 }
 
 std::string FrmDefault::iniPath() const {
