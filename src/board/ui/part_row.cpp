@@ -101,17 +101,7 @@ void PartRow::showCursorOf(int slot) {
     const Cursor c = slot < 0 ? Cursor::Arrow : slots_[slot].cursor;
     if (c == shownCursor_) return;
     shownCursor_ = c;
-    switch (c) {
-    case Cursor::Arrow:
-        unsetCursor();
-        break;
-    case Cursor::Click:
-        setCursor(cursors_.click);
-        break;
-    case Cursor::DblClick:
-        setCursor(cursors_.dblClick);
-        break;
-    }
+    cursors_.showOn(this, c);
 }
 
 void PartRow::send(int slot, MouseAct act) {

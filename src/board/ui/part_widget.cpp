@@ -43,20 +43,24 @@ void PartWidget::setPrintedText(const QString& text) {
     update();
 }
 
+void PartCursors::showOn(QWidget* w, Cursor c) const {
+    switch (c) {
+    case Cursor::Arrow:
+        w->unsetCursor();
+        break;
+    case Cursor::Click:
+        w->setCursor(click);
+        break;
+    case Cursor::DblClick:
+        w->setCursor(dblClick);
+        break;
+    }
+}
+
 void PartWidget::applyCursor(Cursor c, const PartCursors& shapes) {
     if (c == cursor_) return;
     cursor_ = c;
-    switch (c) {
-    case Cursor::Arrow:
-        unsetCursor();
-        break;
-    case Cursor::Click:
-        setCursor(shapes.click);
-        break;
-    case Cursor::DblClick:
-        setCursor(shapes.dblClick);
-        break;
-    }
+    shapes.showOn(this, c);
 }
 
 void PartWidget::paintEvent(QPaintEvent*) {

@@ -23,6 +23,9 @@ enum class MouseAct : uint8_t { Down, Up, Click, DblClick };
 struct PartCursors {
     QCursor click;
     QCursor dblClick;
+
+    // Gives `w` the cursor `c`; the arrow is no cursor of the widget's own.
+    void showOn(QWidget* w, Cursor c) const;
 };
 
 // Where a part's mouse events go.
