@@ -66,7 +66,7 @@ private:
         if (handle_) handle_->removeEventFilter(this);
         setObjectName(QString());
         deleteLater();
-        w->move(place(outerSize(w)));
+        w->move(place(w->frameGeometry().size()));
     }
 
     QWidget* w_;
@@ -76,17 +76,12 @@ private:
 
 } // namespace
 
-QSize outerSize(const QWidget* w) {
-    return w->frameGeometry().size();
-}
-
 void placeOuter(QWidget* w, OuterPlace place) {
-    for (QObject* waiting : w->findChildren<QObject*>(kPlacerName, Qt::FindDirectChildrenOnly)) {
-        if (QWindow* h = w->windowHandle()) h->removeEventFilter(waiting);
-        w->removeEventFilter(waiting);
+    // A deleted event filter leaves the widget and its native window by itself.
+    for (QObject* waiting : w->findChildren<QObject*>(kPlacerName, Qt::FindDirectChildrenOnly))
         delete waiting;
-    }
-    w->move(place(outerSize(w)));
+    // The frame's size, or the client size while the frame is unknown.
+    w->move(place(w->frameGeometry().size()));
     if (!frameKnown(w)) new FramePlacer(w, std::move(place));
 }
 

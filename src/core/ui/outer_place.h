@@ -17,9 +17,6 @@ namespace sertavo {
 // The outer top-left corner of a window of the given outer size.
 using OuterPlace = std::function<QPoint(QSize outerSize)>;
 
-// The window's size with its frame; its client size while the frame is unknown.
-QSize outerSize(const QWidget* w);
-
 // Moves the top-level window w to place(outer size), in screen pixels. A later call
 // replaces the placing that is still waiting for the frame.
 void placeOuter(QWidget* w, OuterPlace place);
