@@ -68,7 +68,7 @@ void TourRunModesTest::followTheTour() {
          },
          [&] {
              QVERIFY(main->shpTick()->x() != tickLeft);
-             QCOMPARE(main->shpTick()->palette().color(QPalette::Window), QColor(255, 192, 192));
+             QCOMPARE(main->shpTick()->fillColor(), QColor(255, 192, 192));
              QCOMPARE(main->lblRunMode(kRun)->palette().color(QPalette::Window),
                       QColor(255, 224, 192));
          }},

@@ -8,7 +8,6 @@
 // again whenever their look changes.
 
 #include <QColor>
-#include <QPalette>
 #include <QPixmap>
 #include <QRect>
 #include <QString>
@@ -27,12 +26,6 @@ public:
     int x() const { return rect_.x(); }
     int width() const { return rect_.width(); }
     QColor fillColor() const { return fill_; }
-    // As a widget's palette would show it: the fill is the Window colour.
-    QPalette palette() const {
-        QPalette p;
-        p.setColor(QPalette::Window, fill_);
-        return p;
-    }
 
 private:
     friend class ToolBox;
