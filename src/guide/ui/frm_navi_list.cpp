@@ -5,6 +5,7 @@
 #include "core/ui/app.h"
 #include "core/ui/fonts.h"
 #include "core/ui/startup.h"
+#include "core/ui/twips_rect.h"
 #include "core/ui/window_look.h"
 #include "guide/ui/frm_navigation.h"
 
@@ -20,10 +21,6 @@ namespace {
 const QColor kBackground(255, 255, 192);
 constexpr int kClientWidthTwips = 8985;
 constexpr int kClientHeightTwips = 2940;
-
-QRect twipsRect(int left, int top, int width, int height) {
-    return QRect(twipsToPx(left), twipsToPx(top), twipsToPx(width), twipsToPx(height));
-}
 
 QLabel* addLabel(QWidget* parent, const char* name, const QString& text, const QRect& place,
                  double points) {

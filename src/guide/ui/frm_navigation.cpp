@@ -3,6 +3,7 @@
 #include "core/twips.h"
 #include "core/ui/app.h"
 #include "core/ui/fonts.h"
+#include "core/ui/twips_rect.h"
 #include "core/ui/window_look.h"
 #include "guide/navi_line.h"
 #include "guide/ui/navi_row.h"
@@ -38,10 +39,6 @@ constexpr int kIndexHeightTwips = 225;
 
 QColor naviColour(const NaviRgb& c) {
     return QColor(c.red, c.green, c.blue);
-}
-
-QRect twipsRect(int left, int top, int width, int height) {
-    return QRect(twipsToPx(left), twipsToPx(top), twipsToPx(width), twipsToPx(height));
 }
 
 } // namespace

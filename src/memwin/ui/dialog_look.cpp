@@ -1,16 +1,11 @@
 #include "memwin/ui/dialog_look.h"
 
-#include "core/twips.h"
 #include "core/ui/window_look.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 namespace sertavo {
-
-QRect twipsRect(int left, int top, int width, int height) {
-    return {twipsToPx(left), twipsToPx(top), twipsToPx(width), twipsToPx(height)};
-}
 
 QLabel* addLabel(QWidget* parent, const QString& name, const QString& caption, const QRect& rect,
                  const QFont& font, Qt::Alignment alignment, const QColor& background,

@@ -2,6 +2,8 @@
 // The controls the Memory Write, Register Write and Memory Read windows are built from,
 // placed in twips as their layouts give them.
 
+#include "core/ui/twips_rect.h"
+
 #include <QColor>
 #include <QRect>
 #include <QString>
@@ -18,9 +20,6 @@ namespace sertavo {
 inline QString fromView(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
-
-// Left, Top, width and height in twips, as a rectangle in pixels.
-QRect twipsRect(int left, int top, int width, int height);
 
 // A label of fixed size with a background colour (invalid: the parent's) and, when
 // bordered, a single black border.
