@@ -42,8 +42,6 @@
 #include "support/user_input.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -118,11 +116,8 @@ public:
         : Shell(iniWith(), {registerCoreWindows, registerBoardWindows, registerMemwinWindows,
                             registerGuideWindows}) {
         // The tours, hints and circuit diagrams as the build made them, beside the program.
-        for (const char* folder : {"NaviData", "HintData", "Kairozu"}) {
-            const QString built = QCoreApplication::applicationDirPath() + '/' + folder;
-            QVERIFY2(QFile::exists(built), folder);
-            QVERIFY(QFile::link(built, this->folder() + '/' + folder));
-        }
+        for (const char* folder : {"NaviData", "HintData", "Kairozu"})
+            linkBuilt(QString::fromLatin1(folder));
         boot();
     }
 

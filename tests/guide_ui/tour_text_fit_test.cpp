@@ -12,8 +12,6 @@
 #include "guide/ui/register_guide_windows.h"
 #include "support/shell.h"
 
-#include <QCoreApplication>
-#include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPushButton>
@@ -30,9 +28,7 @@ constexpr int kRowDesignWidthTwips = 10575;
 class ShippedTours : public Shell {
 public:
     ShippedTours() : Shell(iniWith(), {registerCoreWindows, registerGuideWindows}) {
-        const QString built = QCoreApplication::applicationDirPath() + "/NaviData";
-        QVERIFY(QFile::exists(built));
-        QVERIFY(QFile::link(built, folder() + "/NaviData"));
+        linkBuilt(QStringLiteral("NaviData"));
         boot();
     }
     NaviData index() const { return loadNaviIndex(folder().toStdString()); }

@@ -16,6 +16,7 @@
 #include "core/ui/startup.h"
 #include "support/settings_text.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -60,6 +61,13 @@ public:
         QFile f(dir_.filePath(name));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(bytes);
+    }
+    // A folder that the build writes beside the test programs (the circuit diagrams, the
+    // tours, the hints), linked into the program folder.
+    void linkBuilt(const QString& name) const {
+        const QString built = QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
+        QVERIFY2(QFile::exists(built), qPrintable(built));
+        QVERIFY(QFile::link(built, dir_.filePath(name)));
     }
     // The program's own BEEP.WAV beside it.
     void copyBeep() const {
