@@ -390,11 +390,7 @@ public:
 private:
     void dblClickCell(int area, int k) {
         DumpPicture* picture = dump(area)->picture1();
-        const QPoint at = picture->cellRect(k).center();
-        QTest::mousePress(picture, Qt::LeftButton, {}, at);
-        QTest::mouseRelease(picture, Qt::LeftButton, {}, at);
-        QTest::mouseDClick(picture, Qt::LeftButton, {}, at);
-        QTest::mouseRelease(picture, Qt::LeftButton, {}, at);
+        dblClick(picture, picture->cellRect(k).center());
     }
     bool inColour(const QString& s, const QColor& colour) {
         for (int r = 0; r < 2; ++r)
