@@ -15,7 +15,6 @@ using namespace sertavo::test;
 
 namespace {
 
-constexpr int kControlDIDO = 0;
 constexpr int kDORow = 8; // "08x"
 
 } // namespace
@@ -40,38 +39,37 @@ void TourDOWordTest::followTheTour() {
          {},
          [&] {
              QVERIFY(p.windows().isShown(WindowId::frmDumpCDIO));
-             QCOMPARE(p.dump(kControlDIDO)->windowTitle(),
+             QCOMPARE(p.dump(kCdio)->windowTitle(),
                       QStringLiteral("Memory dump - Control + DI + DO"));
          }},
         {2,
          {"080H＋2n", "1 行に 8 ワード", "16bit-Bus Little", "「-3,2」の列が 082H 番地のワード"},
-         [&] { p.pointAt(kControlDIDO, 16 * kDORow + 15); },
+         [&] { p.pointAt(kCdio, 16 * kDORow + 15); },
          [&] {
-             QCOMPARE(p.dump(kControlDIDO)->lblCPUType()->text(),
-                      QStringLiteral("16bit-Bus Little"));
-             QVERIFY(p.dump(kControlDIDO)->lblPointAddress()->text().contains("080H"));
-             QCOMPARE(p.heading(kControlDIDO, sa1, 2), QStringLiteral("-3,2"));
+             QCOMPARE(p.dump(kCdio)->lblCPUType()->text(), QStringLiteral("16bit-Bus Little"));
+             QVERIFY(p.dump(kCdio)->lblPointAddress()->text().contains("080H"));
+             QCOMPARE(p.heading(kCdio, sa1, 2), QStringLiteral("-3,2"));
          }},
         {3,
          {"08x の行の「-3,2」の列のワード", "Pointing SA = 01H"},
-         [&] { p.pointAt(kControlDIDO, sa1 + 1); },
+         [&] { p.pointAt(kCdio, sa1 + 1); },
          [&] {
-             QVERIFY(p.dump(kControlDIDO)->lblPointSA()->text().contains("Pointing SA = 01H"));
-             QVERIFY(p.dump(kControlDIDO)->lblPointAddress()->text().contains("082H"));
+             QVERIFY(p.dump(kCdio)->lblPointSA()->text().contains("Pointing SA = 01H"));
+             QVERIFY(p.dump(kCdio)->lblPointAddress()->text().contains("082H"));
          }},
         {4,
          {"そのワードをダブルクリック", "「Memory Write」が開き", "00FF と打って Write",
           "書き換わったバイトは数秒赤く"},
          [&] {
-             const SeenDialog seen = p.writeMemory(kControlDIDO, sa1, "00FF");
+             const SeenDialog seen = p.writeMemory(kCdio, sa1, "00FF");
              QCOMPARE(seen.title, QStringLiteral("Memory Write"));
              QCOMPARE(seen.address, QStringLiteral("082"));
          },
          [&] {
              QCOMPARE(p.st().chipMem[0x082], uint8_t(0xFF));
              QCOMPARE(p.st().chipMem[0x083], uint8_t(0x00));
-             QCOMPARE(p.memWord(kControlDIDO, sa1), QStringLiteral("00FF"));
-             QCOMPARE(p.dump(kControlDIDO)->cellColour(sa1 + 1), QColor(255, 0, 0));
+             QCOMPARE(p.memWord(kCdio, sa1), QStringLiteral("00FF"));
+             QCOMPARE(p.dump(kCdio)->cellColour(sa1 + 1), QColor(255, 0, 0));
          }},
         {5,
          {"Board-1 の「PIO-Pin Signal」の下の列", "LED の 0～7 が緑に点き"},
@@ -80,35 +78,35 @@ void TourDOWordTest::followTheTour() {
         {6,
          {"08x の行の「-5,4」の列（SA 2）", "F00F", "Board-2 の LED の 15～12 と 3～0 が点き"},
          [&] {
-             p.writeMemory(kControlDIDO, sa2, "F00F");
+             p.writeMemory(kCdio, sa2, "F00F");
              p.ticks(1);
          },
          [&] {
-             QCOMPARE(p.heading(kControlDIDO, sa2, 2), QStringLiteral("-5,4"));
+             QCOMPARE(p.heading(kCdio, sa2, 2), QStringLiteral("-5,4"));
              QCOMPARE(p.pins(PartKind::picPO, 16), QStringLiteral("1111000000001111"));
          }},
         {7,
          {"「-B,A」の列（SA 5）", "5555", "Board-5 の LED が 1 つおきに点き", "16 本とも出力"},
          [&] {
-             p.writeMemory(kControlDIDO, sa5, "5555");
+             p.writeMemory(kCdio, sa5, "5555");
              p.ticks(1);
          },
          [&] {
-             QCOMPARE(p.heading(kControlDIDO, sa5, 2), QStringLiteral("-B,A"));
+             QCOMPARE(p.heading(kCdio, sa5, 2), QStringLiteral("-B,A"));
              QCOMPARE(p.pins(PartKind::picPI, 64), QStringLiteral("0101010101010101"));
          }},
         {8,
          {"「HardWare」が前に出て", "常に手前に表示", "いつも前に見え"},
          [&] {
-             QVERIFY(!p.dump(kControlDIDO)->chkTopMost()->isChecked());
-             click(p.dump(kControlDIDO)->chkTopMost());
+             QVERIFY(!p.dump(kCdio)->chkTopMost()->isChecked());
+             click(p.dump(kCdio)->chkTopMost());
              click(p.part(PartKind::picBoard, 1));
          },
          [&] {
              // Floating over the client area, the memory window stays above the board
              // window however often the boards are clicked.
              QWidget* frame = p.windows().frame(WindowId::frmDumpCDIO);
-             QVERIFY(p.dump(kControlDIDO)->chkTopMost()->isChecked());
+             QVERIFY(p.dump(kCdio)->chkTopMost()->isChecked());
              QVERIFY(frame->isVisible());
              QCOMPARE(frame->parentWidget(), static_cast<QWidget*>(p.mainWindow()));
              const QObjectList& stack = p.mainWindow()->children();
@@ -142,7 +140,7 @@ void TourDOWordTest::followTheTour() {
         {11,
          {"SA 1 の DO ワードに 0000 を書いて", "Board-1 の LED が消え"},
          [&] {
-             p.writeMemory(kControlDIDO, sa1, "0000");
+             p.writeMemory(kCdio, sa1, "0000");
              p.ticks(1);
          },
          [&] { QCOMPARE(p.pins(PartKind::picPO, 0), QStringLiteral("0000000000000000")); }},

@@ -10,9 +10,6 @@ using namespace sertavo::test;
 
 namespace {
 
-constexpr int kControlDIDO = 0;
-constexpr int kDRC = 2;
-constexpr int kINT0R = 4;                         // register window row
 const int kDISA1 = TourScenario::wordCell(16, 2); // "10x", SA 1
 
 } // namespace
@@ -26,7 +23,7 @@ private slots:
 void TourDIChangeTest::followTheTour() {
     TourScenario p;
     p.startTour("NAVI04.TXT");
-    auto di = [&] { return p.memWord(kControlDIDO, kDISA1); };
+    auto di = [&] { return p.memWord(kCdio, kDISA1); };
     auto flip = [&](int pin) {
         click(p.spot(PartKind::picPI, pin));
         p.ticks(1);
@@ -40,16 +37,13 @@ void TourDIChangeTest::followTheTour() {
          [&] { flip(0); },
          [&] {
              QVERIFY(p.shows(PartKind::picPI, 0, {Ils::DIP1, 2}));
-             QCOMPARE(p.heading(kControlDIDO, kDISA1, 2), QStringLiteral("-3,2"));
+             QCOMPARE(p.heading(kCdio, kDISA1, 2), QStringLiteral("-3,2"));
              QCOMPARE(di(), QStringLiteral("0001"));
          }},
         {3,
          {"100H＋2n", "コントロールワードが 0000（コマンド 0）"},
          {},
-         [&] {
-             QCOMPARE(p.memWord(kControlDIDO, TourScenario::wordCell(0, 2)),
-                      QStringLiteral("0000"));
-         }},
+         [&] { QCOMPARE(p.memWord(kCdio, TourScenario::wordCell(0, 2)), QStringLiteral("0000")); }},
         {4,
          {"8 番のスイッチ", "DI ワードが 0101 に", "ビット 15～0"},
          [&] { flip(8); },
@@ -63,23 +57,23 @@ void TourDIChangeTest::followTheTour() {
          },
          [&] {
              QVERIFY(p.windows().isShown(WindowId::frmDumpDRC));
-             QCOMPARE(p.dump(kDRC)->windowTitle(), QStringLiteral("Memory dump - DRC"));
+             QCOMPARE(p.dump(kDrc)->windowTitle(), QStringLiteral("Memory dump - DRC"));
          }},
         {6,
          {"50x の行の「-3,2」の列（SA 1）", "0001", "SA 1 の DI のビット 0"},
          [&] {
-             const SeenDialog seen = p.writeMemory(kDRC, TourScenario::wordCell(0, 2), "0001");
+             const SeenDialog seen = p.writeMemory(kDrc, TourScenario::wordCell(0, 2), "0001");
              QCOMPARE(seen.address, QStringLiteral("502"));
          },
          [&] {
-             QCOMPARE(p.heading(kDRC, TourScenario::wordCell(0, 2), 2), QStringLiteral("-3,2"));
+             QCOMPARE(p.heading(kDrc, TourScenario::wordCell(0, 2), 2), QStringLiteral("-3,2"));
              QCOMPARE(p.st().chipMem[0x502], uint8_t(0x01));
          }},
         {7,
          {"INT0R の値をダブルクリック", "0100", "ヒントも INT0R に替わり"},
-         [&] { p.writeRegister(kINT0R, 0, "0100"); },
+         [&] { p.writeRegister(kRowINT0R, 0, "0100"); },
          [&] {
-             QCOMPARE(p.regValue(kINT0R), QStringLiteral("0100"));
+             QCOMPARE(p.regValue(kRowINT0R), QStringLiteral("0100"));
              QCOMPARE(p.hintTabs()->caption(p.hintTabs()->currentIndex()), QStringLiteral("INT0R"));
          }},
         {8,
@@ -87,17 +81,17 @@ void TourDIChangeTest::followTheTour() {
          [&] { flip(0); },
          [&] {
              QVERIFY(p.lampShows(2)); // the arrow INT0
-             QCOMPARE(p.regValue(kINT0R), QStringLiteral("0101"));
+             QCOMPARE(p.regValue(kRowINT0R), QStringLiteral("0101"));
          }},
         {9,
          {"INT0R の値をダブルクリック", "0101 のまま Write", "INT0 の矢印が消え、INT0R が 0100 に",
           "1 を書くと消えます"},
          [&] {
-             const SeenDialog seen = p.writeRegister(kINT0R, 1, "");
+             const SeenDialog seen = p.writeRegister(kRowINT0R, 1, "");
              QCOMPARE(seen.data, QStringLiteral("0101"));
          },
          [&] {
-             QCOMPARE(p.regValue(kINT0R), QStringLiteral("0100"));
+             QCOMPARE(p.regValue(kRowINT0R), QStringLiteral("0100"));
              QVERIFY(p.lampHidden());
          }},
         {10,
@@ -106,19 +100,19 @@ void TourDIChangeTest::followTheTour() {
          [&] {
              QCOMPARE(di(), QStringLiteral("0000"));
              p.ticks(2);
-             QCOMPARE(p.regValue(kINT0R), QStringLiteral("0100"));
+             QCOMPARE(p.regValue(kRowINT0R), QStringLiteral("0100"));
              QVERIFY(p.lampHidden());
          }},
         {11,
          {"INT0R に 0400 を書いて", "要求ビット 2", "スキャンを止めます"},
-         [&] { p.writeRegister(kINT0R, 0, "0400"); },
-         [&] { QCOMPARE(p.regValue(kINT0R), QStringLiteral("0400")); }},
+         [&] { p.writeRegister(kRowINT0R, 0, "0400"); },
+         [&] { QCOMPARE(p.regValue(kRowINT0R), QStringLiteral("0400")); }},
         {12,
          {"0 番のスイッチ", "SSR の下位バイトが止まり", "INT0 の矢印が出て、INT0R が 0404 に",
           "SCAN の LED は点いたまま"},
          [&] { flip(0); },
          [&] {
-             QCOMPARE(p.regValue(kINT0R), QStringLiteral("0404"));
+             QCOMPARE(p.regValue(kRowINT0R), QStringLiteral("0404"));
              QVERIFY(p.lampShows(2));
              ssr = p.ssrLow();
              p.ticks(3);
@@ -128,11 +122,11 @@ void TourDIChangeTest::followTheTour() {
         {13,
          {"INT0R に 0404 を書いて", "矢印が消え、SSR がまた回り出し"},
          [&] {
-             p.writeRegister(kINT0R, 0, "0404");
+             p.writeRegister(kRowINT0R, 0, "0404");
              p.ticks(1);
          },
          [&] {
-             QCOMPARE(p.regValue(kINT0R), QStringLiteral("0400"));
+             QCOMPARE(p.regValue(kRowINT0R), QStringLiteral("0400"));
              QVERIFY(p.lampHidden());
              QVERIFY(p.ssrLow() != ssr);
          }},

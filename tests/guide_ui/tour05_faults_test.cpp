@@ -10,11 +10,6 @@ using namespace sertavo::test;
 
 namespace {
 
-constexpr int kControlDIDO = 0;
-constexpr int kINT0R = 4; // register window rows
-constexpr int kC1CR = 6;
-constexpr int kC2CR = 7;
-
 // The control word of SA n in the row "00x".
 int control(int sa) {
     return TourScenario::wordCell(0, sa + 1);
@@ -31,7 +26,7 @@ private slots:
 void TourFaultsTest::followTheTour() {
     TourScenario p;
     p.startTour("NAVI05.TXT");
-    auto word = [&](int sa) { return p.memWord(kControlDIDO, control(sa)); };
+    auto word = [&](int sa) { return p.memWord(kCdio, control(sa)); };
     auto c1cr = [&] { return int(p.st().chipMem[0x58A]); };
     auto c2cr = [&] { return int(p.st().chipMem[0x58C]); };
     // The SA list of Board-5 or the clock list of Board-1, opened with a double-click
@@ -64,8 +59,8 @@ void TourFaultsTest::followTheTour() {
          }},
         {3,
          {"INT0R の値をダブルクリック", "2000", "C1 イベント（初めての失敗）"},
-         [&] { p.writeRegister(kINT0R, 0, "2000"); },
-         [&] { QCOMPARE(p.regValue(kINT0R), QStringLiteral("2000")); }},
+         [&] { p.writeRegister(kRowINT0R, 0, "2000"); },
+         [&] { QCOMPARE(p.regValue(kRowINT0R), QStringLiteral("2000")); }},
         {4,
          {"Board-5 の左上のコネクタをダブルクリック", "Board-3 とつなぐケーブルが抜け"},
          [&] { dblClick(p.part(PartKind::picBOARD2_RXD, 4)); },
@@ -79,8 +74,8 @@ void TourFaultsTest::followTheTour() {
          [&] {
              QVERIFY(p.shows(PartKind::picChkLED, 0, kLedRed));
              QVERIFY(p.shows(PartKind::picChkLED, 1, kLedRed));
-             QCOMPARE(p.regValue(kC1CR), QStringLiteral("0001"));
-             QCOMPARE(p.regValue(kC2CR), QStringLiteral("0001"));
+             QCOMPARE(p.regValue(kRowC1CR), QStringLiteral("0001"));
+             QCOMPARE(p.regValue(kRowC2CR), QStringLiteral("0001"));
              p.ticks(72); // 1.5 seconds of RUN from the first failure...
              QVERIFY(p.shows(PartKind::picChkLED, 0, kLedRed));
              p.ticks(3); // ...and no more
@@ -91,7 +86,7 @@ void TourFaultsTest::followTheTour() {
          {"00x の行「-B,A」の列（SA 5）が 7C00 に", "失敗回数 7（ビット 6～4）", "7 で止まります"},
          {},
          [&] {
-             QCOMPARE(p.heading(kControlDIDO, control(5), 2), QStringLiteral("-B,A"));
+             QCOMPARE(p.heading(kCdio, control(5), 2), QStringLiteral("-B,A"));
              QCOMPARE(word(5), QStringLiteral("7C00"));
              QCOMPARE(word(3), QStringLiteral("0000"));
          }},
@@ -100,7 +95,7 @@ void TourFaultsTest::followTheTour() {
          {},
          [&] {
              QVERIFY(p.lampShows(2));
-             QCOMPARE(p.regValue(kINT0R), QStringLiteral("2020"));
+             QCOMPARE(p.regValue(kRowINT0R), QStringLiteral("2020"));
          }},
         {8,
          {"Board-5 の左上のコネクタをもう一度ダブルクリック", "SA 5 が 0000 に戻り"},
@@ -115,14 +110,14 @@ void TourFaultsTest::followTheTour() {
         {9,
          {"INT0R の値をダブルクリック", "2020 のまま Write", "矢印が消え", "C1CR と C2CR は"},
          [&] {
-             const SeenDialog seen = p.writeRegister(kINT0R, 1, "");
+             const SeenDialog seen = p.writeRegister(kRowINT0R, 1, "");
              QCOMPARE(seen.data, QStringLiteral("2020"));
          },
          [&] {
              QVERIFY(p.lampHidden());
-             QCOMPARE(p.regValue(kINT0R), QStringLiteral("2000"));
-             QCOMPARE(p.regValue(kC1CR), QStringLiteral("0001"));
-             QCOMPARE(p.regValue(kC2CR), QStringLiteral("0001"));
+             QCOMPARE(p.regValue(kRowINT0R), QStringLiteral("2000"));
+             QCOMPARE(p.regValue(kRowC1CR), QStringLiteral("0001"));
+             QCOMPARE(p.regValue(kRowC2CR), QStringLiteral("0001"));
          }},
         {10,
          {"Board-5 の SA. のロータリースイッチをダブルクリック", "0x03 を選んで",

@@ -57,10 +57,12 @@ namespace sertavo::test {
 // The memory windows by area.
 inline constexpr int kCdio = 0;
 inline constexpr int kC17 = 1;
+inline constexpr int kDrc = 2;
 // The register window's rows.
 inline constexpr int kRowSCR = 1;
 inline constexpr int kRowSSR = 2;
 inline constexpr int kRowHPR = 3;
+inline constexpr int kRowINT0R = 4;
 inline constexpr int kRowC1CR = 6;
 inline constexpr int kRowC2CR = 7;
 inline constexpr int kRowBCR = 8;
