@@ -3,7 +3,6 @@
 // read protection handing out the other half of a word as it was when the first half
 // was read, through the Memory Read window.
 
-#include "memwin/ui/frm_dump_sel.h"
 #include "memwin/ui/frm_memory_read.h"
 #include "tour_scenario.h"
 
@@ -95,10 +94,9 @@ void Tour07HazardTest::walk() {
     QVERIFY(p.asks(QStringLiteral("Memory Window")));
     QVERIFY(p.asks(QStringLiteral("Memory Read")));
     click(p.mainWindow()->lblMemoryWindow());
-    auto* selector = p.app->windows().existingAs<FrmDumpSel>(WindowId::frmDumpSel);
-    QVERIFY(selector && selector->isVisible());
-    QCOMPARE(selector->cmdAREA(3)->text(), QStringLiteral("Memory Read"));
-    click(selector->cmdAREA(3));
+    QVERIFY(p.selector()->isVisible());
+    QCOMPARE(p.selector()->cmdAREA(3)->text(), QStringLiteral("Memory Read"));
+    click(p.selector()->cmdAREA(3));
     auto* r = p.app->windows().existingAs<FrmMemoryRead>(WindowId::frmMemoryRead);
     QVERIFY(r && r->isVisible());
     QCOMPARE(r->windowTitle(), QStringLiteral("Memory Read"));

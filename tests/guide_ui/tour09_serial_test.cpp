@@ -4,7 +4,6 @@
 // refuses the generator, and commands 7 and 15 fetch both words into C7.
 
 #include "board/ui/frm_edit_serial.h"
-#include "memwin/ui/frm_dump_sel.h"
 #include "tour_scenario.h"
 
 using namespace sertavo;
@@ -87,7 +86,7 @@ void Tour09SerialTest::walk() {
 
     p.turnTo(6);
     QVERIFY(p.asks(QStringLiteral("STOP")));
-    click(p.mainWindow()->lblRunMode(1));
+    p.clickRunMode(kStop);
     QCOMPARE(p.st().runMode, int16_t{kStop});
     QVERIFY(p.asks(QStringLiteral("Board-3 の SE の下の回路")));
     QVERIFY(p.asks(QStringLiteral("5678")));
@@ -104,7 +103,7 @@ void Tour09SerialTest::walk() {
     QStringList ssr;
     bool sa3Seen = false;
     for (int i = 0; i < 15; ++i) {
-        click(p.mainWindow()->lblRunMode(3));
+        p.clickRunMode(kOneTime);
         if (p.shownAt(kCdio, "00x", "-7,6") == QStringLiteral("0100")) sa3Seen = true;
         if (sa3Seen) ssr << p.regValue(kRowSSR);
     }
@@ -131,7 +130,7 @@ void Tour09SerialTest::walk() {
 
     p.turnTo(10);
     QVERIFY(p.asks(QStringLiteral("RUN")));
-    click(p.mainWindow()->lblRunMode(0));
+    p.clickRunMode(kRun);
     QCOMPARE(p.st().runMode, int16_t{kRun});
     QVERIFY(p.asks(QStringLiteral("「-3,2」の列の右の 2 桁")));
     QVERIFY(p.asks(QStringLiteral("8 bit")));
@@ -149,9 +148,8 @@ void Tour09SerialTest::walk() {
     QVERIFY(p.asks(QStringLiteral("Memory Window")));
     QVERIFY(p.asks(QStringLiteral("C1～C7")));
     click(p.mainWindow()->lblMemoryWindow());
-    auto* selector = p.app->windows().existingAs<FrmDumpSel>(WindowId::frmDumpSel);
-    QCOMPARE(selector->cmdAREA(1)->text(), QStringLiteral("C1～C7"));
-    click(selector->cmdAREA(1));
+    QCOMPARE(p.selector()->cmdAREA(1)->text(), QStringLiteral("C1～C7"));
+    click(p.selector()->cmdAREA(1));
     QVERIFY(p.dump(kC17) && p.dump(kC17)->isShown());
     QCOMPARE(p.dump(kC17)->windowTitle(), QStringLiteral("Memory dump - C1～C7"));
 

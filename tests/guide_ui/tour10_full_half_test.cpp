@@ -32,10 +32,6 @@ int pulseTransformers(TourScenario& p) {
     return n;
 }
 
-bool scanLedLit(TourScenario& p) {
-    return p.parts().picScanLed.picture == kLedGreen && p.parts().picScanLed.tag == "1";
-}
-
 // Every station's control word shows a status byte of 00.
 bool everyStationAnswers(TourScenario& p) {
     for (int sa = 1; sa <= 5; ++sa)
@@ -82,7 +78,7 @@ void Tour10FullHalfTest::walk() {
     p.writeRegister(kRowSCR, kLow, "0000");
     p.ticks(1);
     QVERIFY(p.shows(QStringLiteral("SCAN の LED が消え、SSR が 0000 に")));
-    QVERIFY(!scanLedLit(p));
+    QVERIFY(!p.scanLedLit());
     QCOMPARE(p.regValue(kRowSSR), QStringLiteral("0000"));
 
     p.turnTo(5);
@@ -124,7 +120,7 @@ void Tour10FullHalfTest::walk() {
     p.ticks(2);
     QVERIFY(p.shows(QStringLiteral("SCR は 0000 のまま")));
     QCOMPARE(p.regValue(kRowSCR), QStringLiteral("0000"));
-    QVERIFY(!scanLedLit(p));
+    QVERIFY(!p.scanLedLit());
 
     p.turnTo(8);
     QVERIFY(p.asks(QStringLiteral("BCR の行の右側の「13」")));
@@ -145,7 +141,7 @@ void Tour10FullHalfTest::walk() {
         QVERIFY(none.texts.isEmpty()); // neither BCR nor SCR warned
     }
     QVERIFY(p.shows(QStringLiteral("SCAN の LED が点灯")));
-    QVERIFY(scanLedLit(p));
+    QVERIFY(p.scanLedLit());
     QVERIFY(p.shows(QStringLiteral("コントロールワードの上位バイトは 00 のまま")));
     QVERIFY(everyStationAnswers(p));
 
@@ -175,7 +171,7 @@ void Tour10FullHalfTest::walk() {
     p.writeRegister(kRowSCR, kLow, "0005");
     p.ticks(3);
     QCOMPARE(back.texts.size(), 2); // BCR matches the jumpers again: no warning
-    QVERIFY(scanLedLit(p));
+    QVERIFY(p.scanLedLit());
     QVERIFY(everyStationAnswers(p));
     QVERIFY(p.onLastPage());
 }
