@@ -30,17 +30,10 @@ void TourFaultsTest::followTheTour() {
     auto c1cr = [&] { return int(p.st().chipMem[0x58A]); };
     auto c2cr = [&] { return int(p.st().chipMem[0x58C]); };
     // The SA list of Board-5 or the clock list of Board-1, opened with a double-click
-    // on its part and an item chosen; the choice applies once the list has lost the
-    // focus, and then the setting holds value.
+    // on its part and an item chosen; then the setting holds value.
     auto choose = [&](PartKind part, int partIndex, PartKind list, int listIndex, int item,
                       const int16_t& setting, int value) {
-        // The learner's double-click lands in the main window, the active window then.
-        p.mainWindow()->activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), p.mainWindow());
-        dblClick(p.part(part, partIndex));
-        QComboBox* combo = p.board()->list({list, uint8_t(listIndex)});
-        QVERIFY(combo->isVisible());
-        chooseItem(combo, item);
+        p.choose(part, partIndex, list, listIndex, item);
         QTRY_COMPARE(setting, int16_t(value));
     };
     const Settings& settings = p.app->sim.settings;
