@@ -6,6 +6,7 @@
 #include "core/ui/fonts.h"
 #include "core/ui/frm_mdi.h"
 #include "core/ui/startup.h"
+#include "core/ui/twips_rect.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,10 +25,6 @@ constexpr int kClientHeightTwips = 6135;
 // The clock lists behind DefaultControls::cmbClock, in its order: the center board's
 // (hidden), boards No1, No3 and No5.
 constexpr std::array<size_t, 4> kClockLists = {0, 1, 3, 5};
-
-QRect twipsRect(int left, int top, int width, int height) {
-    return {twipsToPx(left), twipsToPx(top), twipsToPx(width), twipsToPx(height)};
-}
 
 QString indexed(const char* name, int index) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);

@@ -4,6 +4,7 @@
 #include "core/twips.h"
 #include "core/ui/app.h"
 #include "core/ui/fonts.h"
+#include "core/ui/twips_rect.h"
 #include "core/ui/window_look.h"
 #include "memwin/ui/hex_entry_box.h"
 
@@ -28,10 +29,6 @@ constexpr int kFrameHeightPx = 8 + 18;
 constexpr int kCoverLeftTwips = 720;
 constexpr int kCoverTopTwips = 1380;
 constexpr int kRowTitleHeightTwips = 285;
-
-QRect twipsRect(int left, int top, int width, int height) {
-    return {twipsToPx(left), twipsToPx(top), twipsToPx(width), twipsToPx(height)};
-}
 
 QString indexed(const char* name, int index) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
