@@ -20,3 +20,7 @@ function(sertavo_convert_guide_texts target source_dir output_dir)
   endforeach()
   add_custom_target(${target} ALL DEPENDS ${outputs})
 endfunction()
+
+# default_ini: the recommended settings file for a program folder that has none.
+add_executable(default_ini ${CMAKE_CURRENT_LIST_DIR}/default_ini.cpp)
+target_link_libraries(default_ini PRIVATE sertavo_logic)
