@@ -130,4 +130,26 @@ const WordBits& controlWordBits() {
     return kControlWordBits;
 }
 
+std::optional<BitWrite> shownWrite(const BitField& f) {
+    if (f.name.empty() && !f.userSettable()) return std::nullopt;
+    return f.write == W::ClearedByBit0 ? W::ClearedByOne : f.write;
+}
+
+std::string_view writeKey(BitWrite w) {
+    switch (w) {
+    case W::Stored:
+        return "書き込みで変わる";
+    case W::ClearedByOne:
+    case W::ClearedByBit0:
+        return "1 を書くとクリア";
+    case W::Kept:
+        return "読み出し専用";
+    case W::KeptWhileScanning:
+        return "スキャン中は保護（16 ビットバスの 8 ビット書き込みは除く）";
+    case W::Zeroed:
+        break;
+    }
+    return {};
+}
+
 } // namespace sertavo

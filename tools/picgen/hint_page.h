@@ -72,6 +72,7 @@ private:
     QPainter p_;
     qreal y_ = 0;
     std::vector<BitWrite> shownKinds_;
+    bool showsDash_ = false;
 };
 
 // "bit 5-0" or "bit 7".

@@ -60,6 +60,33 @@ QString refusalWhileScanning(int row) {
     return qs(editRegisterRefusal(scanning, row));
 }
 
+// "bit 0・1・4・8～10": the bits of the fields listed, low bits first.
+QString bitList(const WordBits& word, bool (*chosen)(const BitField&)) {
+    QStringList parts;
+    for (auto f = word.fields.rbegin(); f != word.fields.rend(); ++f) {
+        if (!chosen(*f)) continue;
+        for (int bit = f->lowBit; bit <= f->highBit(); ++bit) {
+            if (f->width > 2 && bit > f->lowBit) {
+                parts.back() += QStringLiteral("～%1").arg(f->highBit());
+                break;
+            }
+            parts << QString::number(bit);
+        }
+    }
+    return parts.isEmpty() ? QString() : QStringLiteral("bit ") + parts.join(QStringLiteral("・"));
+}
+
+// What a write leaves of a register, and which of those bits nothing reads: the same
+// table draws the boxes.
+QString leftByAWrite(const WordBits& word) {
+    const QString settable = bitList(word, [](const BitField& f) { return f.userSettable(); });
+    const QString unused =
+        bitList(word, [](const BitField& f) { return f.userSettable() && f.name.empty(); });
+    QString text = QStringLiteral("書き込みで残るのは %1 です。").arg(settable);
+    if (!unused.isEmpty()) text += QStringLiteral("%1 は何にも使われません。").arg(unused);
+    return text;
+}
+
 } // namespace
 
 QImage drawHintSCR() {
@@ -92,7 +119,7 @@ QImage drawHintSSR() {
 
     page.heading(QStringLiteral("読み方"));
     page.text(QStringLiteral("下位バイトはスキャン中 80H＋次の SA（SCAN と FT）で、スキャンが"
-                             "止まると 00H です。毎ステップ変わるので、レジスタウィンドウでも赤く"
+                             "止まると 00H です。毎ステップ変わるので、レジスタウィンドウでは赤く"
                              "なりません。"));
     page.text(QStringLiteral(
         "上位バイトは各サイクルの終わりに、そのサイクルの出来事で書き直され"
@@ -196,7 +223,7 @@ QImage drawHintBCR() {
     page.text(QStringLiteral("スキャン中は書き込めません（「%1」）。")
                   .arg(refusalWhileScanning(kRegisterBCRRow)),
               kWarning);
-    page.text(QStringLiteral("残るのは bit 0・1・4 と、何にも使われない bit 8～10 だけです。"));
+    page.text(leftByAWrite(registerBits(kRegisterBCRRow).bits));
     page.text(
         QStringLiteral("F/H がジャンパ（JMP-F／JMP-H）と違うと警告が出ます。値は書かれますが、"
                        "そのままでは SCR に書けず、スキャンを始められません。"));

@@ -85,8 +85,9 @@ QImage drawHintControlWord() {
               lead);
 
     page.heading(QStringLiteral("書き込むと"));
-    page.text(QStringLiteral("スキャン中、上位バイトは 16 ビット書込みでは変わらず（下位だけが書か"
-                             "れます）、8 ビットバスではそのダブルクリックが断られます。"));
+    // The key names the one write that changes it all the same.
+    page.text(QStringLiteral("スキャン中の上位バイトは、16 ビット書き込みでは変わらず（下位だけ"
+                             "書かれます）、8 ビットバスでは書き込めません。"));
     return page.finish();
 }
 
