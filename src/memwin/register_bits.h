@@ -1,7 +1,9 @@
 #pragma once
 // The bit layout of the eight registers and of a station's control word: which bits form
 // a field, the field's name and meaning, what a write through the write dialogs does to
-// it, and the value each register starts with. The register hint pages are drawn from it.
+// it, and the value each register starts with. The register hint pages are drawn from it;
+// in the meanings a '|' marks where a hint page may break a line inside Japanese text
+// (the pages never draw it).
 
 #include <cstdint>
 #include <optional>

@@ -1,9 +1,9 @@
 #include "hint_page.h"
 
 #include "diagram_kit.h"
+#include "hint_wrap.h"
 
 #include <QFontMetricsF>
-#include <QTextLayout>
 #include <algorithm>
 #include <optional>
 
@@ -253,45 +253,36 @@ void HintPage::heading(const QString& text) {
     y_ += kLinePitch + 2;
 }
 
-namespace {
-
-// Lays text out in lines of `width`; returns how many lines it took.
-int layOut(QTextLayout& layout, qreal width) {
-    layout.clearLayout();
-    layout.beginLayout();
-    int lines = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        line.setPosition(QPointF(0, lines * kLinePitch + (kLinePitch - line.height()) / 2));
-        ++lines;
-    }
-    layout.endLayout();
-    return lines;
-}
-
-} // namespace
-
 qreal HintPage::paragraph(const QString& text, qreal left, qreal width, const QColor& colour) {
-    QTextLayout layout(text, textFont());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    const int lines = layOut(layout, width);
+    const wrap::Pieces pieces = wrap::cutIntoPieces(text.toStdU32String());
+    if (pieces.why)
+        qFatal("hint page %s: the break mark in \"%s\" splits a word: %s", qPrintable(file_),
+               qPrintable(QString::fromStdU32String(pieces.badBreak)), pieces.why);
+    const QFont font = textFont();
+    const QFontMetricsF fm(font);
+    auto measure = [&](std::u32string_view s) {
+        return fm.horizontalAdvance(QString::fromUcs4(s.data(), qsizetype(s.size())));
+    };
+    wrap::Lines lines = wrap::fillLines(pieces.pieces, width, measure);
+    if (!lines.fits) fitOrStop(QStringLiteral("a word of \"%1\"").arg(text), lines.widest, width);
     // A last line of a character or two ("す。") reads badly: narrow the paragraph until
     // more of the text comes down, as long as it keeps its number of lines.
-    constexpr int kShortestLastLine = 5;
-    auto lastLineLength = [&] { return layout.lineAt(layout.lineCount() - 1).textLength(); };
+    constexpr std::size_t kShortestLastLine = 5;
     for (qreal narrower = width - 6;
-         lines > 1 && lastLineLength() < kShortestLastLine && narrower > width * 0.8;
+         lines.lines.size() > 1 && lines.lines.back().size() < kShortestLastLine &&
+         narrower > width * 0.8;
          narrower -= 6) {
-        if (layOut(layout, narrower) != lines) {
-            layOut(layout, narrower + 6);
-            break;
-        }
+        wrap::Lines tried = wrap::fillLines(pieces.pieces, narrower, measure);
+        if (!tried.fits || tried.lines.size() != lines.lines.size()) break;
+        lines = std::move(tried);
     }
-    p_.setPen(colour);
-    layout.draw(&p_, QPointF(left, y_));
-    return lines * kLinePitch;
+    for (std::size_t i = 0; i < lines.lines.size(); ++i) {
+        const std::u32string& line = lines.lines[i];
+        drawAnchoredText(p_, QPointF(left, y_ + qreal(i) * kLinePitch + kLinePitch / 2),
+                         QString::fromUcs4(line.data(), qsizetype(line.size())),
+                         Qt::AlignLeft | Qt::AlignVCenter, font, colour);
+    }
+    return qreal(lines.lines.size()) * kLinePitch;
 }
 
 void HintPage::text(const QString& text, const QColor& colour, int indent) {
