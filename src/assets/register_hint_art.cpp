@@ -78,11 +78,11 @@ void byteRow(QPainter& p, qreal top, const QString& address, int firstBit,
         p.restore();
         if (f.name)
             art::drawCentredText(p, cell, QString::fromLatin1(f.name), kInk, 11);
-        else
+        else // the 0 they read, as on the generated hint pages
             for (int b = f.high; b >= f.low; --b)
                 art::drawCentredText(
                     p, QRectF(left + (firstBit - b) * kCellWidth, cellTop, kCellWidth, kCellHeight),
-                    QStringLiteral("-"), kUnusedInk, 11, false);
+                    QStringLiteral("0"), kUnusedInk, 11, false);
     }
 }
 
