@@ -78,11 +78,11 @@ void byteRow(QPainter& p, qreal top, const QString& address, int firstBit,
         p.restore();
         if (f.name)
             art::drawCentredText(p, cell, QString::fromLatin1(f.name), kInk, 11);
-        else
+        else // the 0 they read, as on the generated hint pages
             for (int b = f.high; b >= f.low; --b)
                 art::drawCentredText(
                     p, QRectF(left + (firstBit - b) * kCellWidth, cellTop, kCellWidth, kCellHeight),
-                    QStringLiteral("-"), kUnusedInk, 11, false);
+                    QStringLiteral("0"), kUnusedInk, 11, false);
     }
 }
 
@@ -139,12 +139,12 @@ void drawHintPage(QPainter& p) {
     y = explanation(
         p, y + 72,
         {{QStringLiteral("SCAN  bit 7"), QStringLiteral("スキャン中は 1")},
-         {QStringLiteral("FT  bit 0-5"), QStringLiteral("次にフレームを送る局番 (SA)")},
+         {QStringLiteral("FT  bit 0-5"), QStringLiteral("次にフレームを送る SA")},
          {QStringLiteral("DRF  bit 8"), QStringLiteral("前のサイクルでマスクした DI が変化した")},
          {QStringLiteral("DREQF  bit 9"), QStringLiteral("新しいシリアル要求があった")},
-         {QStringLiteral("ESF  bit 10"), QStringLiteral("前のサイクルで失敗を数えた局がある")}});
+         {QStringLiteral("ESF  bit 10"), QStringLiteral("前のサイクルで応答のない SA があった")}});
     text(p, QPointF(kMargin + 4, y + 1),
-         QStringLiteral("ユーザーは書き込めません（リードオンリー）。"), art::japaneseFont(11),
+         QStringLiteral("ユーザは書き込めません（リードオンリー）。"), art::japaneseFont(11),
          kUnusedInk.darker(130));
 
     p.fillRect(QRectF(kMargin, y + 20, width - 2 * kMargin, 1), kRule);

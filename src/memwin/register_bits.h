@@ -1,9 +1,12 @@
 #pragma once
 // The bit layout of the eight registers and of a station's control word: which bits form
 // a field, the field's name and meaning, what a write through the write dialogs does to
-// it, and the value each register starts with. The register hint pages are drawn from it.
+// it, and the value each register starts with. The register hint pages are drawn from it;
+// in the meanings a '|' marks where a hint page may break a line inside Japanese text
+// (the pages never draw it).
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -16,7 +19,9 @@ enum class BitWrite : uint8_t {
     ClearedByOne,      // each 1 written clears its bit, a 0 leaves it
     ClearedByBit0,     // a 1 written to the field's lowest bit clears the whole field
     Kept,              // a write leaves the bits as the chip set them
-    KeptWhileScanning, // stored, except that a 16-bit write leaves them while a scan runs
+    KeptWhileScanning, // stored, except while a scan runs: a 16-bit write leaves them and
+                       // on an 8-bit bus the memory window refuses their byte; an 8-bit
+                       // write on a 16-bit bus stores them even then
 };
 
 struct BitField {
@@ -51,5 +56,12 @@ const RegisterBits& registerBits(int row);
 
 // The control word of a station, at 000H + 2 x SA.
 const WordBits& controlWordBits();
+
+// How the hint pages show a field: the write kind whose colour and key entry its box
+// takes, or none for bits that read 0 whatever is written. The two clear-by-one kinds
+// share one entry.
+std::optional<BitWrite> shownWrite(const BitField& f);
+// The key entry of a kind that shownWrite gives.
+std::string_view writeKey(BitWrite w);
 
 } // namespace sertavo

@@ -3,6 +3,7 @@
 // bits the scan engine sets.
 
 #include "../core/engine_fixture.h"
+#include "memwin/dump_layout.h"
 #include "memwin/memory_write.h"
 #include "memwin/register_bits.h"
 #include "memwin/register_view.h"
@@ -10,6 +11,7 @@
 #include "memwin_fixture.h"
 
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 namespace sertavo::test {
@@ -160,6 +162,87 @@ TEST_F(RegisterBitsWrites, OnlyTheRegisterTheTableKeepsWholeRefusesTheDialog) {
         for (const BitField& f : registerBits(row).bits.fields)
             allKept = allKept && f.write == BitWrite::Kept;
         EXPECT_EQ(!editRegisterRefusal(sim.st, row).empty(), allKept) << registerRow(row).name;
+    }
+}
+
+// The hint pages colour a box as writable exactly where the write rules let the user
+// make the bit 1 (a write of FFH over 00H with no scan running), whether or not the bit
+// has a name: BCR's bits 8 to 10 are kept though nothing reads them.
+TEST_F(RegisterBitsWrites, PicturesShowWritableExactlyTheBitsTheUserCanSet) {
+    sim.settings.transferSetting[0] = 1;
+    sim.initRegisters(); // Half on both sides, so that SCR takes its values
+    auto shownWritable = [](const BitField& f) {
+        const std::optional<BitWrite> w = shownWrite(f);
+        return w == BitWrite::Stored || w == BitWrite::KeptWhileScanning;
+    };
+    for (int row = 1; row <= kRegisterBCRRow; ++row) {
+        const int a = registerRow(row).lowAddress;
+        const bool dialogOpens = editRegisterRefusal(sim.st, row).empty();
+        for (const int half : {RegisterMarks::kHigh, RegisterMarks::kLow}) {
+            const int at = a + (half == RegisterMarks::kHigh ? 1 : 0);
+            mem(at) = 0x00;
+            if (row != kRegisterBCRRow) mem(addr::kBCR) = 0x03;
+            if (dialogOpens) writeRegister(sim, a, false, half, "FF");
+            for (const BitField& f : registerBits(row).bits.fields) {
+                if ((f.lowBit >= 8) != (half == RegisterMarks::kHigh)) continue;
+                const bool settable = (mem(at) & (f.mask() >> (at - a) * 8)) != 0;
+                EXPECT_EQ(shownWritable(f), settable)
+                    << registerRow(row).name << " bit " << f.lowBit << " " << f.name;
+            }
+        }
+    }
+    // Every bit of a control word can be written when no scan runs.
+    setBus(kLittle16);
+    const int a = addr::kControl + 2 * 7;
+    mem(a) = mem(a + 1) = 0x00;
+    writeMemory(sim, a, true, "FFFF");
+    EXPECT_EQ(sim.st.word(a), 0xFFFF);
+    for (const BitField& f : controlWordBits().fields)
+        EXPECT_TRUE(shownWritable(f)) << "control word bit " << f.lowBit;
+}
+
+// While a scan runs, the status byte of a control word takes a write in one way only.
+// Each case names the words of the hint pages' key that claim what it does.
+TEST_F(RegisterBitsWrites, ControlWordKeySaysWhatAScanDoesToEachWrite) {
+    enum class Fate { Kept, Written, Refused };
+    struct Case {
+        int cpuType;
+        bool sixteenBitAccess;
+        Fate fate;
+        std::string_view claim;
+    };
+    const std::string_view protectedClaim = "スキャン中は保護";
+    const std::string_view exceptionClaim = "16 ビットバスの 8 ビット書き込みは除く";
+    const Case cases[] = {
+        {kLittle16, true, Fate::Kept, protectedClaim},
+        {kBig16, true, Fate::Kept, protectedClaim},
+        {kLittle16, false, Fate::Written, exceptionClaim},
+        {kBig16, false, Fate::Written, exceptionClaim},
+        {kLittle8, false, Fate::Refused, protectedClaim},
+        {kBig8, false, Fate::Refused, protectedClaim},
+    };
+    const std::string_view key = writeKey(BitWrite::KeptWhileScanning);
+    setScanLed(true);
+    constexpr int kSA = 7;
+    for (const Case& c : cases) {
+        SCOPED_TRACE("bus " + std::to_string(c.cpuType) +
+                     (c.sixteenBitAccess ? " 16-bit" : " 8-bit"));
+        setBus(c.cpuType);
+        // The cell of the memory window that shows the status byte.
+        const int status = addr::kControl + 2 * kSA + 1;
+        int cell = 0;
+        while (chipIndexOf(getPointAddress("00x", cell, c.cpuType), c.cpuType) != status)
+            ASSERT_LT(++cell, 128);
+        const int address = getPointAddress("00x", cell, c.cpuType);
+
+        mem(status) = 0x00;
+        Fate fate = Fate::Refused;
+        if (dumpCellRefusal(0, cell, c.cpuType, true).empty()) {
+            writeMemory(sim, address, c.sixteenBitAccess, c.sixteenBitAccess ? "FFFF" : "FF");
+            fate = mem(status) == 0x00 ? Fate::Kept : Fate::Written;
+        }
+        EXPECT_EQ(fate, c.fate);
+        EXPECT_NE(key.find(c.claim), std::string_view::npos) << key;
     }
 }
 

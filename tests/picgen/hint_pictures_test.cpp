@@ -1,16 +1,23 @@
 // The register hints as the build leaves them beside the program: the hint list, read
 // with the hint window's own reader, gives the tabs that the register and memory windows
 // look for, and every picture it names loads at the size of the window's picture box.
+// Their texts break lines only between words and spell every term one way.
 
 #include "guide/hint_list.h"
 #include "hint_page.h"
+#include "hint_wrap.h"
+#include "memwin/register_bits.h"
 #include "memwin/register_view.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QtTest>
+#include <algorithm>
 #include <string_view>
 
 using namespace sertavo;
+namespace wrap = sertavo::picgen::wrap;
 
 namespace {
 
@@ -50,6 +57,52 @@ int firstTabNaming(const HintList& list, std::string_view name) {
     return -1;
 }
 
+std::u32string u32(const char* utf8) {
+    return QString::fromUtf8(utf8).toStdU32String();
+}
+
+QString fromU32(std::u32string_view s) {
+    return QString::fromUcs4(s.data(), qsizetype(s.size()));
+}
+
+// The forms the texts never use (each with the one they use instead).
+constexpr const char* kNeverForms[] = {
+    "センター", // センタ, センタボード
+    "メーカー", // メーカ
+    "親ボード", // マスタ
+    "子ボード", // スレーブ, カウンタ
+    "マスター",
+    "カウンター",
+    "モーター",
+    "ジャンパー",
+    "コネクター",
+    "ドライバー",
+    "レシーバー",
+    "シミュレーター",
+    "ユーザー",
+    "割込", // 割り込み
+    "書込", // 書き込み, 書き込む
+    "読出", // 読み出し, 読み出す
+    "ピン", // 端子
+    "局",   // SA or ボード
+    // Boards are not people.
+    "いなくなり",
+    "誰もいない",
+    "答えて",
+    "に替わります",
+};
+
+QStringList neverFormsIn(const QString& text) {
+    QStringList found;
+    for (const char* never : kNeverForms)
+        if (text.contains(QString::fromUtf8(never))) found << QString::fromUtf8(never);
+    return found;
+}
+
+QString sourceFile(const QString& relative) {
+    return QStringLiteral(SERTAVO_DATA_DIR "/../") + relative;
+}
+
 } // namespace
 
 class HintPicturesTest : public QObject {
@@ -83,6 +136,101 @@ private slots:
             QVERIFY2(!img.isNull(), hint.pictureFile.c_str());
             QCOMPARE(img.size(), picgen::kHintPageSize);
         }
+    }
+
+    // A break mark may stand only between words; the five are marks that tore words on
+    // earlier pages.
+    void breakMarksMayNotSplitAWord_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("splitsAWord");
+        QTest::newRow("終|わり") << QStringLiteral("処理が終|わり") << true;
+        QTest::newRow("書き込|まれません") << QStringLiteral("書き込|まれません") << true;
+        QTest::newRow("コ|マンド") << QStringLiteral("コ|マンド 0") << true;
+        QTest::newRow("センタボー|ド") << QStringLiteral("センタボー|ドの") << true;
+        QTest::newRow("へ|の") << QStringLiteral("センタボードへ|の") << true;
+        QTest::newRow("closing mark") << QStringLiteral("戻ります|。") << true;
+        QTest::newRow("opening bracket") << QStringLiteral("値（|C1）") << true;
+        QTest::newRow("a number and its unit") << QStringLiteral("16|ビット") << true;
+        QTest::newRow("a word and its number") << QStringLiteral("コマンド|0") << true;
+        QTest::newRow("a name and its number") << QStringLiteral("SA|1") << true;
+        QTest::newRow("after a particle") << QStringLiteral("サイクルの|終わりに") << false;
+        QTest::newRow("before a bracket") << QStringLiteral("要求5|（C1）") << false;
+        QTest::newRow("after a comma") << QStringLiteral("止まり、|応答で") << false;
+        QTest::newRow("hiragana after a comma") << QStringLiteral("止まり、|そのまま") << false;
+    }
+    void breakMarksMayNotSplitAWord() {
+        QFETCH(QString, text);
+        QFETCH(bool, splitsAWord);
+        const wrap::Pieces pieces = wrap::cutIntoPieces(text.toStdU32String());
+        QCOMPARE(pieces.why != nullptr, splitsAWord);
+        if (!splitsAWord) QCOMPARE(pieces.pieces.size(), std::size_t(2));
+    }
+
+    // Spaces and commas break lines only where the words either side allow, and lines
+    // take whole pieces: a narrow column leaves every word whole.
+    void linesBreakOnlyBetweenWords() {
+        const std::u32string text =
+            u32("処理が終わり、値は書き込まれません。コマンド 0 を SA 1～5 の "
+                "センタボードへの 16 ビット書き込みで|戻す（C1）と");
+        const wrap::Pieces pieces = wrap::cutIntoPieces(text);
+        QVERIFY(!pieces.why);
+        auto count = [](std::u32string_view s) { return double(s.size()); };
+        const wrap::Lines lines = wrap::fillLines(pieces.pieces, 4, count);
+        QVERIFY(!lines.fits); // most pieces are wider than four characters
+        QStringList shown;
+        for (const std::u32string& line : lines.lines)
+            shown << fromU32(line);
+        for (const char* whole : {"終わり", "書き込まれません", "コマンド 0", "センタボードへの",
+                                  "SA 1～5", "16 ビット", "（C1）"}) {
+            const QString word = QString::fromUtf8(whole);
+            QVERIFY2(std::any_of(shown.begin(), shown.end(),
+                                 [&](const QString& line) { return line.contains(word); }),
+                     qPrintable(word + QStringLiteral(" torn: ") + shown.join(u'/')));
+        }
+
+        // Wide enough, a line takes pieces until the next would not fit, without the
+        // spaces at its ends.
+        const wrap::Lines wide = wrap::fillLines({u32("ab "), u32("cd "), u32("ef")}, 5, count);
+        QVERIFY(wide.fits);
+        QCOMPARE(wide.lines, (std::vector<std::u32string>{u32("ab cd"), u32("ef")}));
+    }
+
+    // One term, one spelling: in every text of the hint pages (all of them literals of
+    // these files), of the built-in hint picture, of the hint list and of the bit table.
+    void textsUseTheOneSpellingOfEachTerm() {
+        QStringList files = QDir(sourceFile(QStringLiteral("tools/picgen")))
+                                .entryList({QStringLiteral("hint_*")}, QDir::Files);
+        QVERIFY(files.size() >= 5);
+        for (QString& f : files)
+            f.prepend(QStringLiteral("tools/picgen/"));
+        files << QStringLiteral("src/memwin/register_bits.cpp")
+              << QStringLiteral("src/assets/register_hint_art.cpp")
+              << QStringLiteral("data/HintData/RegsterHint.TXT");
+        for (const QString& f : files) {
+            QFile file(sourceFile(f));
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(f));
+            const QStringList found = neverFormsIn(QString::fromUtf8(file.readAll()));
+            QVERIFY2(found.isEmpty(), qPrintable(f + QStringLiteral(": ") + found.join(u' ')));
+        }
+
+        auto check = [](std::string_view text) {
+            const QString t = QString::fromUtf8(text.data(), qsizetype(text.size()));
+            const QStringList found = neverFormsIn(t);
+            QVERIFY2(found.isEmpty(), qPrintable(t + QStringLiteral(": ") + found.join(u' ')));
+        };
+        std::vector<const WordBits*> words{&controlWordBits()};
+        for (int row = 1; row <= kRegisterBCRRow; ++row)
+            words.push_back(&registerBits(row).bits);
+        for (const WordBits* w : words) {
+            check(w->title);
+            for (const BitField& f : w->fields) {
+                check(f.name);
+                check(f.meaning);
+            }
+        }
+        for (const BitWrite w : {BitWrite::Stored, BitWrite::ClearedByOne, BitWrite::Kept,
+                                 BitWrite::KeptWhileScanning})
+            check(writeKey(w));
     }
 };
 

@@ -1,10 +1,11 @@
 #include "hint_page.h"
 
 #include "diagram_kit.h"
+#include "hint_wrap.h"
 
 #include <QFontMetricsF>
-#include <QTextLayout>
 #include <algorithm>
+#include <optional>
 
 namespace sertavo::picgen {
 
@@ -40,26 +41,13 @@ QColor fillOf(BitWrite w) {
 }
 
 QString keyText(BitWrite w) {
-    switch (w) {
-    case BitWrite::Stored:
-        return QStringLiteral("書込みで変わる");
-    case BitWrite::ClearedByOne:
-    case BitWrite::ClearedByBit0:
-        return QStringLiteral("1 を書くとクリア");
-    case BitWrite::Kept:
-        return QStringLiteral("読出し専用");
-    case BitWrite::KeptWhileScanning:
-        return QStringLiteral("スキャン中は保護");
-    case BitWrite::Zeroed:
-        break;
-    }
-    return {};
+    const std::string_view text = writeKey(w);
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-// The two clear-by-one kinds share a colour and a key entry.
-BitWrite keyKind(BitWrite w) {
-    return w == BitWrite::ClearedByBit0 ? BitWrite::ClearedByOne : w;
-}
+// Bits that a write can set but nothing uses show a dash, the key says so.
+const QString kDash = QStringLiteral("-");
+const QString kDashKey = QStringLiteral("使われないビット");
 
 QFont textFont(bool bold = false) {
     return japaneseFont(kTextPx, bold);
@@ -112,6 +100,7 @@ void HintPage::fitOrStop(const QString& what, qreal needed, qreal available) con
 
 void HintPage::bits(const WordBits& word, const QString& highAddress, const QString& lowAddress) {
     shownKinds_.clear();
+    showsDash_ = false;
     bitRow(word, true, highAddress);
     y_ += 4;
     bitRow(word, false, lowAddress);
@@ -146,10 +135,10 @@ void HintPage::bitRow(const WordBits& word, bool highByte, const QString& addres
     for (const BitField& f : word.fields) {
         if ((f.lowBit >= 8) != highByte) continue;
         const QRectF box(boxLeft(f.highBit()), top, f.width * kBoxWidth, kBoxHeight);
-        const bool named = !f.name.empty();
+        const std::optional<BitWrite> shown = shownWrite(f);
         p_.save();
         p_.setPen(QPen(kDeepGreen, 1));
-        p_.setBrush(named ? fillOf(f.write) : kUnusedFill);
+        p_.setBrush(shown ? fillOf(*shown) : kUnusedFill);
         p_.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
         // Thin marks between the bits of a wider field.
         p_.setPen(QPen(QColor(0, 88, 0, 90), 1));
@@ -159,18 +148,18 @@ void HintPage::bitRow(const WordBits& word, bool highByte, const QString& addres
             p_.drawLine(QPointF(x, box.bottom() - 5), QPointF(x, box.bottom() - 1));
         }
         p_.restore();
-        if (named) {
+        if (shown && std::find(shownKinds_.begin(), shownKinds_.end(), *shown) == shownKinds_.end())
+            shownKinds_.push_back(*shown);
+        if (!f.name.empty()) {
             const QString name = QString::fromUtf8(f.name.data(), qsizetype(f.name.size()));
             const QFont font = japaneseFont(12);
             fitOrStop(QStringLiteral("box ") + name, QFontMetricsF(font).horizontalAdvance(name),
                       box.width() - 2);
             drawAnchoredText(p_, box.center(), name, Qt::AlignCenter, font, kInk);
-            const BitWrite kind = keyKind(f.write);
-            if (std::find(shownKinds_.begin(), shownKinds_.end(), kind) == shownKinds_.end())
-                shownKinds_.push_back(kind);
         } else {
-            // Bits the user can set but nothing uses show a dash, the rest read 0.
-            const QString mark = f.userSettable() ? QStringLiteral("-") : QStringLiteral("0");
+            // Unnamed bits: a dash where a write can set them, else the 0 they read.
+            const QString mark = shown ? kDash : QStringLiteral("0");
+            showsDash_ = showsDash_ || shown;
             for (int i = 0; i < f.width; ++i)
                 drawAnchoredText(p_, QPointF(box.left() + (i + 0.5) * kBoxWidth, box.center().y()),
                                  mark, Qt::AlignCenter, signalFont(11), kFaint);
@@ -182,28 +171,45 @@ void HintPage::bitRow(const WordBits& word, bool highByte, const QString& addres
 void HintPage::key(const QString& initial) {
     const QFont font = textFont();
     const QFontMetricsF fm(font);
-    const qreal cy = y_ + kLinePitch / 2;
-    qreal x = kMargin;
+    const qreal right = image_.width() - kMargin;
+    // Where each line of the key goes on; an entry takes the first line it fits on.
+    std::vector<qreal> lineEnds;
+    auto place = [&](qreal width, qreal gapAfter) -> QPointF {
+        std::size_t line = 0;
+        while (line < lineEnds.size() && lineEnds[line] + width > right)
+            ++line;
+        if (line == lineEnds.size()) lineEnds.push_back(kMargin);
+        const QPointF at(lineEnds[line], y_ + (qreal(line) + 0.5) * kLinePitch);
+        fitOrStop(QStringLiteral("key"), at.x() + width, right);
+        lineEnds[line] += width + gapAfter;
+        return at;
+    };
     if (!initial.isEmpty()) {
         const QFont bold = textFont(true);
-        drawAnchoredText(p_, QPointF(x, cy), initial, Qt::AlignLeft | Qt::AlignVCenter, bold, kInk);
-        x += QFontMetricsF(bold).horizontalAdvance(initial) + 14;
+        const QPointF at = place(QFontMetricsF(bold).horizontalAdvance(initial), 14);
+        drawAnchoredText(p_, at, initial, Qt::AlignLeft | Qt::AlignVCenter, bold, kInk);
     }
     std::vector<BitWrite> kinds = shownKinds_;
     std::sort(kinds.begin(), kinds.end());
     for (BitWrite w : kinds) {
         const QString label = keyText(w);
+        const QPointF at = place(15 + fm.horizontalAdvance(label), 10);
         p_.save();
         p_.setPen(QPen(kDeepGreen, 1));
         p_.setBrush(fillOf(w));
-        p_.drawRect(QRectF(x + 0.5, cy - 5.5, 11, 11));
+        p_.drawRect(QRectF(at.x() + 0.5, at.y() - 5.5, 11, 11));
         p_.restore();
-        x += 15;
-        drawAnchoredText(p_, QPointF(x, cy), label, Qt::AlignLeft | Qt::AlignVCenter, font, kInk);
-        x += fm.horizontalAdvance(label) + 10;
+        drawAnchoredText(p_, at + QPointF(15, 0), label, Qt::AlignLeft | Qt::AlignVCenter, font,
+                         kInk);
     }
-    fitOrStop(QStringLiteral("key"), x - 10, image_.width() - kMargin);
-    y_ += kLinePitch + 4;
+    if (showsDash_) {
+        const QPointF at = place(15 + fm.horizontalAdvance(kDashKey), 10);
+        drawAnchoredText(p_, at + QPointF(6, 0), kDash, Qt::AlignHCenter | Qt::AlignVCenter,
+                         signalFont(11), kFaint);
+        drawAnchoredText(p_, at + QPointF(15, 0), kDashKey, Qt::AlignLeft | Qt::AlignVCenter, font,
+                         kInk);
+    }
+    y_ += qreal(std::max<std::size_t>(lineEnds.size(), 1)) * kLinePitch + 4;
 }
 
 void HintPage::areas(const std::vector<AreaBox>& boxes) {
@@ -247,45 +253,36 @@ void HintPage::heading(const QString& text) {
     y_ += kLinePitch + 2;
 }
 
-namespace {
-
-// Lays text out in lines of `width`; returns how many lines it took.
-int layOut(QTextLayout& layout, qreal width) {
-    layout.clearLayout();
-    layout.beginLayout();
-    int lines = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        line.setPosition(QPointF(0, lines * kLinePitch + (kLinePitch - line.height()) / 2));
-        ++lines;
-    }
-    layout.endLayout();
-    return lines;
-}
-
-} // namespace
-
 qreal HintPage::paragraph(const QString& text, qreal left, qreal width, const QColor& colour) {
-    QTextLayout layout(text, textFont());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    const int lines = layOut(layout, width);
+    const wrap::Pieces pieces = wrap::cutIntoPieces(text.toStdU32String());
+    if (pieces.why)
+        qFatal("hint page %s: the break mark in \"%s\" splits a word: %s", qPrintable(file_),
+               qPrintable(QString::fromStdU32String(pieces.badBreak)), pieces.why);
+    const QFont font = textFont();
+    const QFontMetricsF fm(font);
+    auto measure = [&](std::u32string_view s) {
+        return fm.horizontalAdvance(QString::fromUcs4(s.data(), qsizetype(s.size())));
+    };
+    wrap::Lines lines = wrap::fillLines(pieces.pieces, width, measure);
+    if (!lines.fits) fitOrStop(QStringLiteral("a word of \"%1\"").arg(text), lines.widest, width);
     // A last line of a character or two ("す。") reads badly: narrow the paragraph until
     // more of the text comes down, as long as it keeps its number of lines.
-    constexpr int kShortestLastLine = 5;
-    auto lastLineLength = [&] { return layout.lineAt(layout.lineCount() - 1).textLength(); };
+    constexpr std::size_t kShortestLastLine = 5;
     for (qreal narrower = width - 6;
-         lines > 1 && lastLineLength() < kShortestLastLine && narrower > width * 0.8;
+         lines.lines.size() > 1 && lines.lines.back().size() < kShortestLastLine &&
+         narrower > width * 0.8;
          narrower -= 6) {
-        if (layOut(layout, narrower) != lines) {
-            layOut(layout, narrower + 6);
-            break;
-        }
+        wrap::Lines tried = wrap::fillLines(pieces.pieces, narrower, measure);
+        if (!tried.fits || tried.lines.size() != lines.lines.size()) break;
+        lines = std::move(tried);
     }
-    p_.setPen(colour);
-    layout.draw(&p_, QPointF(left, y_));
-    return lines * kLinePitch;
+    for (std::size_t i = 0; i < lines.lines.size(); ++i) {
+        const std::u32string& line = lines.lines[i];
+        drawAnchoredText(p_, QPointF(left, y_ + qreal(i) * kLinePitch + kLinePitch / 2),
+                         QString::fromUcs4(line.data(), qsizetype(line.size())),
+                         Qt::AlignLeft | Qt::AlignVCenter, font, colour);
+    }
+    return qreal(lines.lines.size()) * kLinePitch;
 }
 
 void HintPage::text(const QString& text, const QColor& colour, int indent) {

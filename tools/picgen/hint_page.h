@@ -2,8 +2,9 @@
 // The drawing kit of the register hint pages: a light sheet with the boards' green as
 // accent, a title bar, the bit boxes of a 16-bit word (high byte over low byte, each
 // with its address, coloured by what a write does), a strip of memory areas, and text
-// that wraps. Everything is laid out from the top down; a page whose text does not fit
-// stops the build, so that no hint is ever cut off.
+// that wraps between words (hint_wrap.h). Everything is laid out from the top down; a
+// page whose text does not fit, or would break inside a word, stops the build, so that
+// no hint is ever cut off or torn.
 
 #include "memwin/register_bits.h"
 
@@ -49,7 +50,8 @@ public:
     void areas(const std::vector<AreaBox>& boxes);
 
     void heading(const QString& text);
-    // A wrapped paragraph; `indent` pixels from the left margin.
+    // A wrapped paragraph; `indent` pixels from the left margin. A '|' in the text marks
+    // where a line may break inside Japanese words (hint_wrap.h).
     void text(const QString& text, const QColor& colour = kInk, int indent = 0);
     // A lead (bit number, value ...) in a column of `leadWidth`, then wrapped text that
     // hangs beside it.
@@ -72,6 +74,7 @@ private:
     QPainter p_;
     qreal y_ = 0;
     std::vector<BitWrite> shownKinds_;
+    bool showsDash_ = false;
 };
 
 // "bit 5-0" or "bit 7".

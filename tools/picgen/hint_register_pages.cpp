@@ -60,28 +60,55 @@ QString refusalWhileScanning(int row) {
     return qs(editRegisterRefusal(scanning, row));
 }
 
+// "bit 0・1・4・8～10": the bits of the fields listed, low bits first.
+QString bitList(const WordBits& word, bool (*chosen)(const BitField&)) {
+    QStringList parts;
+    for (auto f = word.fields.rbegin(); f != word.fields.rend(); ++f) {
+        if (!chosen(*f)) continue;
+        for (int bit = f->lowBit; bit <= f->highBit(); ++bit) {
+            if (f->width > 2 && bit > f->lowBit) {
+                parts.back() += QStringLiteral("～%1").arg(f->highBit());
+                break;
+            }
+            parts << QString::number(bit);
+        }
+    }
+    return parts.isEmpty() ? QString() : QStringLiteral("bit ") + parts.join(QStringLiteral("・"));
+}
+
+// What a write leaves of a register, and which of those bits nothing reads: the same
+// table draws the boxes.
+QString leftByAWrite(const WordBits& word) {
+    const QString settable = bitList(word, [](const BitField& f) { return f.userSettable(); });
+    const QString unused =
+        bitList(word, [](const BitField& f) { return f.userSettable() && f.name.empty(); });
+    QString text = QStringLiteral("書き込みで|残るのは %1 です。").arg(settable);
+    if (!unused.isEmpty()) text += QStringLiteral("%1 は|何にも|使われません。").arg(unused);
+    return text;
+}
+
 } // namespace
 
 QImage drawHintSCR() {
     HintPage page = registerPage("HINT_SCR.BMP", kSCRRow);
     registerHead(page, kSCRRow);
     page.fields(registerBits(kSCRRow).bits, 62, HintPage::Lead::Bits);
-    page.text(
-        QStringLiteral("起動・再起動のときは下位に 05H が書かれ、SA 1～5 を連続スキャンします。"),
-        kDeepGreen);
+    page.text(QStringLiteral(
+                  "起動・再起動のときは|下位に 05H が|書かれ、SA 1～5 を|連続スキャンします。"),
+              kDeepGreen);
 
     page.heading(QStringLiteral("書き込むと"));
-    page.text(QStringLiteral("各バイトの bit 0～5 だけが残ります（C5H → 05H）。連続スキャン中に"
-                             "下位を変えると、次のサイクルから効きます。"));
+    page.text(QStringLiteral("各バイトの bit 0～5 だけが|残ります（C5H → 05H）。連続スキャン中に|"
+                             "下位を|変えると、次の|サイクルから|効きます。"));
     page.heading(QStringLiteral("書き込まれない値"));
     page.text(QStringLiteral("「%1」").arg(qs(kMsgValueRefused)), kWarning);
     const int lead = 14;
-    page.item(QStringLiteral("・"), QStringLiteral("上位と下位を同時に 0 以外にする"), lead);
-    page.item(QStringLiteral("・"), QStringLiteral("スキャン中に上位を 0 以外にする"), lead);
-    page.item(QStringLiteral("・"), QStringLiteral("1 回スキャン中に下位を 0 以外にする"), lead);
-    page.item(QStringLiteral("・"), QStringLiteral("BCR が Full のとき最終 SA を 1 にする"), lead);
-    page.text(QStringLiteral("BCR の Full/Half がジャンパと合わないときは、警告が出て書き込まれ"
-                             "ません。"));
+    page.item(QStringLiteral("・"), QStringLiteral("上位と|下位を|同時に 0 以外にする"), lead);
+    page.item(QStringLiteral("・"), QStringLiteral("スキャン中に|上位を 0 以外にする"), lead);
+    page.item(QStringLiteral("・"), QStringLiteral("1 回スキャン中に|下位を 0 以外にする"), lead);
+    page.item(QStringLiteral("・"), QStringLiteral("BCR が Full のとき|最終 SA を 1 にする"), lead);
+    page.text(QStringLiteral("BCR の Full/Half が|ジャンパと|合わないときは、警告が|出て|"
+                             "書き込まれません。"));
     return page.finish();
 }
 
@@ -91,14 +118,14 @@ QImage drawHintSSR() {
     page.fields(registerBits(kRegisterSSRRow).bits);
 
     page.heading(QStringLiteral("読み方"));
-    page.text(QStringLiteral("下位バイトはスキャン中 80H＋次の SA（SCAN と FT）で、スキャンが"
-                             "止まると 00H です。毎ステップ変わるので、レジスタウィンドウでも赤く"
-                             "なりません。"));
-    page.text(QStringLiteral(
-        "上位バイトは各サイクルの終わりに、そのサイクルの出来事で書き直され"
-        "ます。DRF と同じ出来事で、INT0R の要求1・2 も立ちます（許可されていれば）。"));
+    page.text(QStringLiteral("下位バイトは|スキャン中 80H＋次の SA（SCAN と FT）で、スキャンが|"
+                             "止まると 00H です。毎ステップ|変わるので、レジスタウィンドウでは|"
+                             "赤くなりません。"));
+    page.text(QStringLiteral("上位バイトは|各サイクルの|終わりに、そのサイクルの|出来事で|"
+                             "書き直されます。DRF と|同じ|出来事で、INT0R の|要求1・2 も|"
+                             "立ちます（許可されていれば）。"));
     page.heading(QStringLiteral("書き込むと"));
-    page.text(QStringLiteral("書き込めません。ダブルクリックすると「%1」")
+    page.text(QStringLiteral("書き込めません。ダブルクリックすると|「%1」")
                   .arg(qs(editRegisterRefusal(SimState{}, kRegisterSSRRow))),
               kWarning);
     return page.finish();
@@ -111,16 +138,17 @@ QImage drawHintHPR() {
     page.fields(registerBits(kHPRRow).bits, 74);
 
     page.heading(QStringLiteral("リード（Memory Read）"));
-    page.text(QStringLiteral("RPE が 1 のとき 080H～4FFH の 1 バイトを読むと、ワード全体がリード"
-                             "バッファに入ります（RPA = 1）。次の読出しはバッファから返り、RPA "
-                             "は 0 に戻ります。"));
+    page.text(QStringLiteral("RPE が 1 のとき 080H～4FFH の 1 バイトを|読むと、ワード全体が|"
+                             "リードバッファに|入ります（RPA = 1）。次の|読み出しは|バッファから|"
+                             "返り、RPA は 0 に|戻ります。"));
     page.heading(QStringLiteral("ライト（Memory Write）"));
-    page.text(QStringLiteral("WPE が 1 のとき 080H～4FFH に 1 バイト書くと、ライトバッファに"
-                             "入ります（WPA = 1、メモリはまだ変わりません）。次の 1 バイトと"
-                             "一緒にメモリへ書かれます。"));
-    page.text(QStringLiteral("こうしてワードの 2 バイトがいつもそろいます。"), kDeepGreen);
+    page.text(QStringLiteral("WPE が 1 のとき 080H～4FFH に 1 バイト|書くと、ライトバッファに|"
+                             "入ります（WPA = 1、メモリはまだ|変わりません）。次の 1 バイトと|"
+                             "一緒に|メモリへ|書かれます。"));
+    page.text(QStringLiteral("こうして|ワードの 2 バイトがいつもそろいます。"), kDeepGreen);
     page.heading(QStringLiteral("書き込むと"));
-    page.text(QStringLiteral("RPE と WPE だけが書けます。RPA と WPA は書込みでは変わりません。"));
+    page.text(
+        QStringLiteral("RPE と WPE だけが|書けます。RPA と WPA は|書き込みでは|変わりません。"));
     return page.finish();
 }
 
@@ -131,10 +159,10 @@ QImage drawHintINT0R() {
     page.fields(registerBits(kINT0RRow).bits, 44, HintPage::Lead::Name);
 
     page.heading(QStringLiteral("書き込むと"));
-    page.text(QStringLiteral("上位（許可）は書いた値になります。下位は 1 を書いたビットの要求だけが"
-                             "クリアされます（04H で要求2 を消すとスキャン再開）。"));
-    page.text(QStringLiteral("要求があると、センタボードの割込みランプに INT0 が出ます（ユーザ CPU "
-                             "への /INT0）。"),
+    page.text(QStringLiteral("上位（許可）は|書いた|値になります。下位は 1 を|書いた|ビットの|"
+                             "要求だけが|クリアされます（04H で|要求2 を|消すと|スキャン再開）。"));
+    page.text(QStringLiteral("要求があると、センタボードの|割り込みランプに INT0 が|出ます（ユーザ "
+                             "CPU への /INT0）。"),
               kDeepGreen);
     return page.finish();
 }
@@ -143,15 +171,15 @@ QImage drawHintINT1R() {
     HintPage page = registerPage("HINT_INT1R.BMP", kINT1RRow);
     registerHead(page, kINT1RRow);
     page.text(
-        QStringLiteral("INT0R と同じ並びで、要求3～7 だけがあります。スキャンは止めません。"));
+        QStringLiteral("INT0R と|同じ|並びで、要求3～7 だけがあります。スキャンは|止めません。"));
     page.heading(QStringLiteral("要求（許可のビットが 1 のものだけ立つ）"));
     page.fields(registerBits(kINT1RRow).bits, 44, HintPage::Lead::Name);
 
     page.heading(QStringLiteral("書き込むと"));
-    page.text(QStringLiteral("上位は bit 11～15 だけが書いた値になり、bit 8～10 は 0 のままです。"
-                             "下位は 1 を書いたビットの要求だけがクリアされます。"));
-    page.text(QStringLiteral("要求があると、センタボードの割込みランプに INT1 が出ます（ユーザ CPU "
-                             "への /INT1）。"),
+    page.text(QStringLiteral("上位は bit 11～15 だけが|書いた|値になり、bit 8～10 は 0 のままです。"
+                             "下位は 1 を|書いた|ビットの|要求だけが|クリアされます。"));
+    page.text(QStringLiteral("要求があると、センタボードの|割り込みランプに INT1 が|出ます（ユーザ "
+                             "CPU への /INT1）。"),
               kDeepGreen);
     return page.finish();
 }
@@ -172,15 +200,15 @@ QImage drawHintEventCounters() {
     page.text(QStringLiteral("上位バイトはいつも 00H です。"));
 
     page.heading(QStringLiteral("書き込むと"));
-    page.text(QStringLiteral("bit 0 に 1 を書く（0001H、01H）と 00H に戻り、ほかの値では変わり"
-                             "ません。"));
+    page.text(QStringLiteral("bit 0 に 1 を書く（0001H、01H）と 00H に|戻り、ほかの|値では|"
+                             "変わりません。"));
     page.heading(QStringLiteral("イベントが起きると"));
-    page.text(QStringLiteral("局の失敗が続くと、1 回目で C1、3 回目で C2 イベントが起きます。"
-                             "センタボードの Chk1（C1）・Chk2（C2）LED がしばらく点き、サイクルの"
-                             "終わりに INT0R・INT1R の要求5（C1）・要求6（C2）が立ちます（許可"
-                             "されていれば）。"));
-    page.text(QStringLiteral("失敗は局のコントロールワードの失敗回数で数えられ、応答があると 0 に"
-                             "戻ります。"),
+    page.text(QStringLiteral("SA の|応答なしが|続くと、1 回目で C1、3 回目で C2 イベントが|"
+                             "起きます。センタボードの Chk1（C1）・|Chk2（C2）LED がしばらく|点き、"
+                             "サイクルの|終わりに INT0R・|INT1R の|要求5（C1）・|要求6（C2）が|"
+                             "立ちます（許可されていれば）。"));
+    page.text(QStringLiteral("応答なしは SA ごとに|コントロールワードの|失敗回数で|数えられ、"
+                             "応答があると 0 に|戻ります。"),
               kDeepGreen);
     return page.finish();
 }
@@ -190,20 +218,20 @@ QImage drawHintBCR() {
     registerHead(page, kRegisterBCRRow);
     page.fields(registerBits(kRegisterBCRRow).bits, 82);
     page.item(QString(), QStringLiteral("11 = 48MHz、10 = 24MHz、01 = 12MHz"), 82);
-    page.item(QString(), QStringLiteral("00 = BPSS-H にした No5 の 12MHz とだけ合う"), 82);
+    page.item(QString(), QStringLiteral("00 = BPSS-H にした No5 の 12MHz とだけ|合う"), 82);
 
     page.heading(QStringLiteral("書き込むと"));
-    page.text(QStringLiteral("スキャン中は書き込めません（「%1」）。")
+    page.text(QStringLiteral("スキャン中は|書き込めません（「%1」）。")
                   .arg(refusalWhileScanning(kRegisterBCRRow)),
               kWarning);
-    page.text(QStringLiteral("残るのは bit 0・1・4 と、何にも使われない bit 8～10 だけです。"));
+    page.text(leftByAWrite(registerBits(kRegisterBCRRow).bits));
     page.text(
-        QStringLiteral("F/H がジャンパ（JMP-F／JMP-H）と違うと警告が出ます。値は書かれますが、"
-                       "そのままでは SCR に書けず、スキャンを始められません。"));
+        QStringLiteral("F/H が|ジャンパ（JMP-F／JMP-H）と|違うと|警告が|出ます。値は|"
+                       "書かれますが、そのままでは SCR に|書けず、スキャンを|始められません。"));
     page.heading(QStringLiteral("しくみ"));
-    page.text(
-        QStringLiteral("クロックはスキャンを始めるたびに BCR から取り込まれ、同じクロックの"
-                       "ボードだけが応答します。センタボードのリセットでは 0013H になります。"));
+    page.text(QStringLiteral("クロックは|スキャンを|始めるたびに BCR から|取り込まれ、同じ|"
+                             "クロックの|ボードだけが|応答します。センタボードの|リセットでは "
+                             "0013H になります。"));
     return page.finish();
 }
 

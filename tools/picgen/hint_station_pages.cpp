@@ -25,8 +25,8 @@ constexpr int kC17Area = 1;
 constexpr int kDRCArea = 2;
 constexpr int kFirstDICell = addr::kDI - addr::kControl;
 
-const QString kInitialArea = QStringLiteral("初期値は、メモリクリアの設定なら 0000H、そうでな"
-                                            "ければ乱数です。");
+const QString kInitialArea = QStringLiteral("初期値は、メモリクリアの|設定なら 0000H、"
+                                            "そうでなければ|乱数です。");
 
 bool refusedWhileScanning(int area, int cell) {
     // The bus does not matter outside the control words.
@@ -74,19 +74,20 @@ QImage drawHintControlWord() {
 
     page.heading(QStringLiteral("コマンド（応答の書き先）とモード"));
     const int lead = 44;
-    page.item(QStringLiteral("0, 8"), QStringLiteral("DI（100H～）。8 は 1 回でコマンド 0 へ"),
+    page.item(QStringLiteral("0, 8"), QStringLiteral("DI（100H～）。8 は 1 回で|コマンド 0 へ"),
               lead);
-    page.item(QStringLiteral("1～6"), QStringLiteral("C1～C6 のカウンタ値（180H～）"), lead);
-    page.item(QStringLiteral("9～14"), QStringLiteral("C1～C6 をクリアして 0000H"), lead);
-    page.item(QStringLiteral("7, 15"), QStringLiteral("C7 のシリアルデータ（480H～）"), lead);
+    page.item(QStringLiteral("1～6"), QStringLiteral("C1～C6 の|カウンタ値（180H～）"), lead);
+    page.item(QStringLiteral("9～14"), QStringLiteral("C1～C6 を|クリアして 0000H"), lead);
+    page.item(QStringLiteral("7, 15"), QStringLiteral("C7 の|シリアルデータ（480H～）"), lead);
     page.item(QStringLiteral("モード"),
-              QStringLiteral("00 そのまま、01 1 回でコマンド 0 へ、10 コマンド 0→6 を繰り返す、"
-                             "11 0→6 を 1 回（7～15 は 1 回でコマンド 0・モード 00 へ）"),
+              QStringLiteral("00 そのまま、01 1 回で|コマンド 0 へ、10 コマンド 0→6 を|繰り返す、"
+                             "11 0→6 を 1 回（7～15 は 1 回で|コマンド 0・|モード 00 へ）"),
               lead);
 
     page.heading(QStringLiteral("書き込むと"));
-    page.text(QStringLiteral("スキャン中、上位バイトは 16 ビット書込みでは変わらず（下位だけが書か"
-                             "れます）、8 ビットバスではそのダブルクリックが断られます。"));
+    // The key names the one write that changes it all the same.
+    page.text(QStringLiteral("スキャン中の上位バイトは、16 ビット書き込みでは|変わらず（下位だけ|"
+                             "書かれます）、8 ビットバスでは|書き込めません。"));
     return page.finish();
 }
 
@@ -96,23 +97,23 @@ QImage drawHintDODI() {
     page.areas({{QStringLiteral("コントロール"), addr::kControl, addr::kDO - 1, false},
                 {QStringLiteral("DO"), addr::kDO, addr::kDI - 1, true},
                 {QStringLiteral("DI"), addr::kDI, addr::kC1 - 1, true}});
-    const NumberedBits pins("ピン");
+    const NumberedBits pins("端子");
     page.bits(pins.word, QStringLiteral("+2n+1"), QStringLiteral("+2n"));
-    page.text(QStringLiteral("SA n のワードは DO が 080H＋2n、DI が 100H＋2n で、bit k がその局"
-                             "のボードのピン k です。"));
+    page.text(QStringLiteral("SA n のワードは DO が 080H＋2n、DI が 100H＋2n で、bit k がその "
+                             "SA の|ボードの|端子 k です。"));
 
-    page.heading(QStringLiteral("DO（センタ → 局）"));
-    page.text(QStringLiteral("その SA のフレームを送るたびに読まれ、受け取ったボードの出力 LED に"
-                             "出ます。No5 の IOS 6・7 では bit 0～5 が PWM のデューティ、"
-                             "bit 6・7 が向きです。"));
+    page.heading(QStringLiteral("DO（センタ → ボード）"));
+    page.text(QStringLiteral("その SA の|フレームを|送るたびに|読まれ、受け取った|ボードの|"
+                             "出力 LED に|出ます。No5 の IOS 6・7 では bit 0～5 が PWM の|"
+                             "デューティ、bit 6・7 が|向きです。"));
     if (!refusedWhileScanning(kCDIOArea, kRegionBytes))
-        page.text(QStringLiteral("スキャン中も書き込めます（次のフレームで届きます）。"),
+        page.text(QStringLiteral("スキャン中も|書き込めます（次の|フレームで|届きます）。"),
                   kDeepGreen);
 
-    page.heading(QStringLiteral("DI（局 → センタ）"));
-    page.text(QStringLiteral("コマンド 0・8 の応答で、ボードの入力スイッチが書き込まれます。エラー"
-                             "中の局の DI は、SSB スイッチが ON のときだけ書かれます。No5 の "
-                             "IOS 7 では bit 0～11 が 12 ビットカウンタです。"));
+    page.heading(QStringLiteral("DI（ボード → センタ）"));
+    page.text(QStringLiteral("コマンド 0・8 の|応答で、ボードの|入力スイッチが|書き込まれます。"
+                             "エラー中の|ボードの DI は、SSB スイッチが ON のときだけ|書かれます。"
+                             "No5 の IOS 7 では bit 0～11 が 12 ビットカウンタです。"));
     if (refusedWhileScanning(kCDIOArea, kFirstDICell))
         page.text(QStringLiteral("スキャン中は書き込めません。"), kWarning);
     page.text(kInitialArea);
@@ -134,16 +135,16 @@ QImage drawHintC1C7() {
         {0, 8, "値の下位 8 ビット", {}, BitWrite::Stored},
     };
     page.bits(WordBits{{}, kValue}, QStringLiteral("+2n+1"), QStringLiteral("+2n"));
-    page.text(QStringLiteral("SA n のワードは各先頭＋2n です（C3 の SA 5 は 28AH）。"));
+    page.text(QStringLiteral("SA n のワードは|各先頭＋2n です（C3 の SA 5 は 28AH）。"));
 
     page.heading(QStringLiteral("C1～C6（カウンタ）"));
-    page.text(QStringLiteral("No1～No4 の「16bit Counter」押しボタン 0～5 が C1～C6 を数えます。"
-                             "コマンド 1～6 の応答で値が書かれ、9～14 ではボードのカウンタを"
-                             "クリアして 0000H が書かれます。No5 は 0000H を返します。"));
+    page.text(QStringLiteral("No1～No4 の「16bit Counter」|押しボタン 0～5 が C1～C6 を|数えます。"
+                             "コマンド 1～6 の|応答で|値が|書かれ、9～14 では|ボードの|カウンタを|"
+                             "クリアして 0000H が|書かれます。No5 は 0000H を|返します。"));
     page.heading(QStringLiteral("C7（シリアルデータ）"));
-    page.text(QStringLiteral("シリアルデータジェネレータで入れた値です（前の 2 桁が上位）。局が"
-                             "データを持って応答するとコントロールワードの bit 8 が立ち、コマンド "
-                             "7・15 の応答で C7 に書かれて SE LED が消えます。"));
+    page.text(QStringLiteral("シリアルデータジェネレータで|入れた|値です（前の 2 桁が|上位）。"
+                             "ボードが|データを|持って|応答すると|コントロールワードの bit 8 が|"
+                             "立ち、コマンド 7・15 の|応答で C7 に|書かれて SE LED が|消えます。"));
     if (refusedWhileScanning(kC17Area, 0))
         page.text(QStringLiteral("スキャン中は書き込めません。"), kWarning);
     page.text(kInitialArea);
@@ -161,21 +162,22 @@ QImage drawHintDRC() {
     page.text(QStringLiteral("SA n のマスクは 500H＋2n です（SA 63 は 57EH）。"));
 
     page.heading(QStringLiteral("はたらき"));
-    page.text(QStringLiteral("bit k を 1 にすると、その局の DI の bit k の変化を見張ります。応答で"
-                             "見張っているビットが変わると："));
+    page.text(QStringLiteral("bit k を 1 にすると、その SA の DI の bit k の|変化を|見張ります。"
+                             "応答で|見張っている|ビットが|変わると："));
     const int lead = 14;
-    page.item(QStringLiteral("・"), QStringLiteral("コントロールワードの bit 9（DI変化）が立つ"),
+    page.item(QStringLiteral("・"), QStringLiteral("コントロールワードの bit 9（DI変化）が|立つ"),
               lead);
-    page.item(QStringLiteral("・"), QStringLiteral("INT0R の要求0 がすぐに立つ"), lead);
+    page.item(QStringLiteral("・"), QStringLiteral("INT0R の|要求0 がすぐに|立つ"), lead);
     page.item(QStringLiteral("・"),
-              QStringLiteral("サイクルの終わりに SSR の DRF と、INT0R の要求1・2 が立つ（要求2 "
-                             "はスキャンを止める）"),
+              QStringLiteral("サイクルの|終わりに SSR の DRF と、INT0R の|要求1・2 が|立つ（要求2 "
+                             "は|スキャンを|止める）"),
               lead);
-    page.text(QStringLiteral("INT0R の要求は、許可のビットが 1 のときだけ立ちます。マスクが 0 の"
-                             "ビットは、DI が変わっても知らせません（DI は書き込まれます）。"));
+    page.text(
+        QStringLiteral("INT0R の|要求は、許可の|ビットが 1 のときだけ|立ちます。マスクが 0 の|"
+                       "ビットは、DI が|変わっても|知らせません（DI は|書き込まれます）。"));
     if (!refusedWhileScanning(kDRCArea, 0))
         page.text(QStringLiteral("スキャン中も書き込めます。"), kDeepGreen);
-    page.text(kInitialArea + QStringLiteral("乱数のままだと、思わぬ DI 変化が知らされます。"));
+    page.text(kInitialArea + QStringLiteral("乱数のままだと、思わぬ DI 変化が|知らされます。"));
     return page.finish();
 }
 
