@@ -1,8 +1,10 @@
 // The circuit diagrams the build draws: every file the diagram window can ask for is
-// there and readable, and each Half overlay fits its Full diagrams' line interface.
+// there and readable, each Half overlay fits its Full diagrams' line interface, and the
+// layout check refuses colliding and clipped labels.
 
 #include "board/kairozu_choice.h"
 #include "diagrams.h"
+#include "part_pictures.h"
 
 #include <QImage>
 #include <QtTest>
@@ -80,7 +82,87 @@ private slots:
         for (int ios = 1; ios < 8; ++ios)
             QCOMPARE(load("TQ220_IOS_" + std::to_string(ios) + ".BMP").copy(block), tq220);
     }
+
+    void layoutCheckRefusesCollisions_data() {
+        QTest::addColumn<int>("fixture");
+        QTest::addColumn<QStringList>("named");
+        QTest::newRow("two labels overlap") << 0 << QStringList{"\"SCAN\"", "\"Chk1\""};
+        QTest::newRow("label off the right edge") << 1 << QStringList{"\"発振器\"", "edge"};
+        QTest::newRow("label cut at the top edge") << 2 << QStringList{"\"回線\"", "edge"};
+        QTest::newRow("label on a part") << 3 << QStringList{"\"上り\"", "\"line connector\""};
+        QTest::newRow("label out of its frame") << 4 << QStringList{"\"CWON\"", "\"PWM\""};
+        QTest::newRow("chip name on a pin name") << 5 << QStringList{"\"TQ230\"", "\"/BHE\""};
+    }
+    void layoutCheckRefusesCollisions() {
+        QFETCH(int, fixture);
+        QFETCH(QStringList, named);
+        using namespace picgen;
+        Sheet s(QSize(160, 120));
+        // A label that stands clear of everything: never named.
+        s.signal(QPointF(150, 110), QStringLiteral("ok"), Qt::AlignRight | Qt::AlignBottom);
+        switch (fixture) {
+        case 0:
+            s.signal(QPointF(20, 20), QStringLiteral("SCAN"), Qt::AlignLeft | Qt::AlignTop);
+            s.signal(QPointF(30, 24), QStringLiteral("Chk1"), Qt::AlignLeft | Qt::AlignTop);
+            break;
+        case 1:
+            s.japanese(QPointF(140, 40), QStringLiteral("発振器"),
+                       Qt::AlignLeft | Qt::AlignVCenter);
+            break;
+        case 2:
+            s.japanese(QPointF(20, 0), QStringLiteral("回線"), Qt::AlignLeft | Qt::AlignVCenter, 12,
+                       kText, true);
+            break;
+        case 3:
+            s.part(QStringLiteral("line connector"), QRectF(10, 30, 44, 33), QSizeF(44, 33),
+                   [](QPainter&) {});
+            s.japanese(QPointF(60, 44), QStringLiteral("上り"), Qt::AlignRight | Qt::AlignVCenter);
+            break;
+        case 4:
+            s.block(QRectF(10, 10, 80, 60), QStringLiteral("PWM"));
+            s.tag(QPointF(90, 50), QStringLiteral("CWON"));
+            break;
+        case 5: {
+            Chip chip(s, QRectF(40, 10, 80, 100), QStringLiteral("TQ230"), {}, QPointF(80, 56));
+            chip.pin(Side::Right, 52, QStringLiteral("/BHE"));
+            break;
+        }
+        }
+        const QStringList faults = layoutFaults(s.layout());
+        QVERIFY(!faults.isEmpty());
+        const QString all = faults.join(QLatin1Char('\n'));
+        for (const QString& n : named)
+            QVERIFY2(all.contains(n), qPrintable(all));
+        QVERIFY2(!all.contains(QLatin1String("\"ok\"")), qPrintable(all));
+    }
+
+    void layoutCheckPassesACleanSheetAndPlacesOverlays() {
+        using namespace picgen;
+        Sheet s(QSize(160, 120));
+        s.block(QRectF(4, 4, 100, 80), QStringLiteral("回線 1"));
+        placeLed(s, QPointF(20, 40));
+        s.signal(QPointF(40, 48), QStringLiteral("SCAN"), Qt::AlignLeft | Qt::AlignVCenter);
+        Chip chip(s, QRectF(110, 10, 44, 100), QStringLiteral("C"));
+        chip.pin(Side::Left, 20, QStringLiteral("A"));
+        QVERIFY2(layoutFaults(s.layout()).isEmpty(),
+                 qPrintable(layoutFaults(s.layout()).join(QLatin1Char('\n'))));
+
+        // An overlay must lie inside the frame it replaces.
+        SheetLayout overlay;
+        overlay.size = QSize(100, 80);
+        QVERIFY(overlayFaults(s.layout(), overlay, QPointF(4, 4)).isEmpty());
+        overlay.size = QSize(116, 80);
+        QVERIFY(!overlayFaults(s.layout(), overlay, QPointF(4, 4)).isEmpty());
+    }
+
+    void everyDiagramLaysOutClean() {
+        for (const picgen::KairozuDrawing& d : picgen::kairozuDrawings()) {
+            const QStringList faults = picgen::kairozuFaults(d.name, d.draw());
+            QVERIFY2(faults.isEmpty(),
+                     qPrintable(d.name + QLatin1Char('\n') + faults.join(QLatin1Char('\n'))));
+        }
+    }
 };
 
-QTEST_GUILESS_MAIN(KairozuPicturesTest)
+QTEST_MAIN(KairozuPicturesTest)
 #include "kairozu_pictures_test.moc"

@@ -10,7 +10,7 @@ void drawClockSAReset(Sheet& s, Chip& chip, bool withClock, bool withSA) {
         s.wire({QPointF(osc.right(), kClkY), chip.pin(Side::Left, kClkY, QStringLiteral("CLK"))});
         s.japanese(QPointF(osc.left() - 4, kClkY - 4), QStringLiteral("発振器"),
                    Qt::AlignRight | Qt::AlignVCenter, 11);
-        s.signal(QPointF(258, kClkY + 8), QStringLiteral("48/24/12MHz"), Qt::AlignCenter, 9, kNote);
+        s.signal(QPointF(258, kClkY - 8), QStringLiteral("48/24/12MHz"), Qt::AlignCenter, 9, kNote);
     }
     if (withSA) {
         const QRectF hi = placeRotary(s, QPointF(140, kSAY - 17), 0);

@@ -28,6 +28,7 @@ QRectF drawAddOne(Sheet& s, QPointF centre) {
     p.setBrush(QColor(60, 50, 0));
     p.drawRoundedRect(box, 4, 4);
     p.restore();
+    s.body(QStringLiteral("+1"), box);
     s.signal(box.center(), QStringLiteral("+1"), Qt::AlignCenter, 13, kBus, true);
     return box;
 }
@@ -46,9 +47,9 @@ void drawCascadeStrip(Sheet& s, qreal top) {
         kLine, 16);
     s.japanese(QPointF((master.right() + slave.left()) / 2, master.center().y()),
                QStringLiteral("ケーブル"), Qt::AlignCenter, 10, QColor(20, 40, 80));
-    s.japanese(QPointF(master.center().x(), master.bottom() + 1), QStringLiteral("マスタ側"),
+    s.japanese(QPointF(master.center().x(), master.bottom() + 3), QStringLiteral("マスタ側"),
                Qt::AlignHCenter | Qt::AlignTop, 9);
-    s.japanese(QPointF(slave.center().x(), slave.bottom() + 1), QStringLiteral("スレーブ側"),
+    s.japanese(QPointF(slave.center().x(), slave.bottom() + 3), QStringLiteral("スレーブ側"),
                Qt::AlignHCenter | Qt::AlignTop, 9);
     const QRectF body(346, y0 - 12, 134, step * 4 + 24);
     Chip chip(s, body, QStringLiteral("TQ210"), QStringLiteral("スレーブ"));
@@ -78,7 +79,7 @@ void drawCascadeStrip(Sheet& s, qreal top) {
 
 } // namespace
 
-QImage drawTQ210(bool nested) {
+Drawing drawTQ210(bool nested) {
     Sheet sheet(nested ? kNestedDiagramSize : kDiagramSize);
     sheet.title(QStringLiteral("TQ210 ボード接続図"),
                 nested ? QStringLiteral("Board-1/3 + カスケード")
@@ -97,7 +98,7 @@ QImage drawTQ210(bool nested) {
     return sheet.finish();
 }
 
-QImage drawTQ210Cascade() {
+Drawing drawTQ210Cascade() {
     Sheet sheet(kDiagramSize);
     const QRectF link(0, 0, 236, 282);
     sheet.title(QStringLiteral("TQ210 カスケード基板 接続図"), QStringLiteral("Board-2 / Board-4"),

@@ -118,15 +118,15 @@ void drawCounterBlock(Sheet& s) {
         placePushButton(s, QPointF(block.left() + 16, block.top() + 20), false, 0.8);
     const QRectF clear =
         placePushButton(s, QPointF(block.right() - 30, block.top() + 20), false, 0.8);
-    s.japanese(QPointF(count.center().x(), count.bottom() + 1), QStringLiteral("カウント"),
+    s.japanese(QPointF(count.center().x(), count.bottom() + 3), QStringLiteral("カウント"),
                Qt::AlignHCenter | Qt::AlignTop, 9);
-    s.japanese(QPointF(clear.center().x(), clear.bottom() + 1), QStringLiteral("クリア"),
+    s.japanese(QPointF(clear.center().x(), clear.bottom() + 3), QStringLiteral("クリア"),
                Qt::AlignHCenter | Qt::AlignTop, 9);
 }
 
 } // namespace
 
-QImage drawTQ220(int ios) {
+Drawing drawTQ220(int ios) {
     Sheet sheet(kDiagramSize);
     const bool pwm = ios >= 6;
     sheet.title(QStringLiteral("TQ220 ボード接続図"), QStringLiteral("Board-5  IOS %1").arg(ios),

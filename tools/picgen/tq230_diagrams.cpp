@@ -8,7 +8,7 @@
 
 namespace sertavo::picgen {
 
-QImage drawTQ230(Duplex duplex, DataBus bus) {
+Drawing drawTQ230(Duplex duplex, DataBus bus) {
     Sheet sheet(kDiagramSize);
     const bool full = duplex == Duplex::Full;
     const bool wide = bus == DataBus::Bits16;
@@ -18,8 +18,9 @@ QImage drawTQ230(Duplex duplex, DataBus bus) {
                          wide ? QStringLiteral("16bit-Bus") : QStringLiteral("8bit-Bus")));
 
     const QRectF body(280, 40, 112, 348);
+    // The name sits where no pin names stand beside it.
     Chip chip(sheet, body, QStringLiteral("TQ230"), QStringLiteral("センタ"),
-              QPointF(body.center().x(), 156));
+              QPointF(body.center().x(), 133));
 
     // Two line channels, each with its own connector, pairs and transceiver.
     for (int c = 1; c <= 2; ++c) {
@@ -31,11 +32,12 @@ QImage drawTQ230(Duplex duplex, DataBus bus) {
     }
 
     // The Full/Half jumper, the oscillator and the reset button.
-    const qreal fhY = 292, clkY = 330, resetY = 364;
+    const qreal fhY = 298, clkY = 337, resetY = 364;
     const QRectF jmp(200, fhY - 13, 12, 26);
     sheet.supply(QPointF(jmp.center().x(), jmp.top()));
     sheet.ground(QPointF(jmp.center().x(), jmp.bottom()));
-    sheet.part(jmp, QSizeF(10, 22), [full](QPainter& p) { art::drawJumper(p, full ? 1 : 2); });
+    sheet.part(QStringLiteral("jumper"), jmp, QSizeF(10, 22),
+               [full](QPainter& p) { art::drawJumper(p, full ? 1 : 2); });
     sheet.wire({QPointF(jmp.right(), fhY), chip.pin(Side::Left, fhY, QStringLiteral("F/H"))});
     sheet.signal(QPointF(jmp.left() - 4, fhY - 6),
                  full ? QStringLiteral("JMP-F") : QStringLiteral("JMP-H"),
