@@ -1,13 +1,18 @@
 // The circuit diagrams the build draws: every file the diagram window can ask for is
-// there and readable, each Half overlay fits its Full diagrams' line interface, and the
-// layout check refuses colliding and clipped labels.
+// there and readable, each Half overlay fits its Full diagrams' line interface, the
+// layout check refuses colliding and clipped labels and the parts the boards lay out
+// in a row stand and read as on the board.
 
 #include "board/kairozu_choice.h"
+#include "board_table.h"
 #include "diagrams.h"
 #include "part_pictures.h"
 
 #include <QImage>
 #include <QtTest>
+#include <algorithm>
+#include <functional>
+#include <map>
 #include <set>
 
 using namespace sertavo;
@@ -29,6 +34,49 @@ std::set<std::pair<std::string, std::string>> overlaidDiagrams() {
                 if (!f.overlay.empty()) pairs.insert({f.main, f.overlay});
             }
     return pairs;
+}
+
+const picgen::SheetLayout& layoutOf(const QString& name) {
+    static std::map<QString, picgen::SheetLayout> drawn;
+    if (!drawn.count(name))
+        for (const picgen::KairozuDrawing& d : picgen::kairozuDrawings())
+            if (d.name == name) drawn[name] = d.draw().layout;
+    return drawn[name];
+}
+
+// The parts of one kind in a diagram, left to right, each with the labels printed just
+// under it.
+struct PartWithLabels {
+    QRectF box;
+    QStringList below;
+};
+std::vector<PartWithLabels> partsLeftToRight(const picgen::SheetLayout& layout,
+                                             const std::function<bool(const picgen::Laid&)>& is) {
+    std::vector<PartWithLabels> parts;
+    for (const picgen::Laid& p : layout.parts)
+        if (is(p)) parts.push_back({p.box, {}});
+    std::sort(parts.begin(), parts.end(),
+              [](const auto& a, const auto& b) { return a.box.left() < b.box.left(); });
+    for (PartWithLabels& p : parts) {
+        std::vector<const picgen::Laid*> under;
+        for (const picgen::Laid& l : layout.labels)
+            if (l.box.top() >= p.box.bottom() && l.box.top() < p.box.bottom() + 26 &&
+                std::abs(l.box.center().x() - p.box.center().x()) < 4)
+                under.push_back(&l);
+        std::sort(under.begin(), under.end(),
+                  [](auto* a, auto* b) { return a->box.top() < b->box.top(); });
+        for (const picgen::Laid* l : under)
+            p.below << l->what;
+    }
+    return parts;
+}
+
+bool isUprightButton(const picgen::Laid& p) {
+    return p.what == QLatin1String("push button") && p.box.height() > p.box.width();
+}
+
+bool named(const picgen::Laid& p, const char* name) {
+    return p.what == QLatin1String(name);
 }
 
 } // namespace
@@ -160,6 +208,61 @@ private slots:
             const QStringList faults = picgen::kairozuFaults(d.name, d.draw());
             QVERIFY2(faults.isEmpty(),
                      qPrintable(d.name + QLatin1Char('\n') + faults.join(QLatin1Char('\n'))));
+        }
+    }
+
+    void counterInputsStandAndReadAsOnTheBoard() {
+        // Board No5: the clear and count inputs in the board's order, the clear one under
+        // the board's own caption.
+        const std::vector<picgen::BoardPart> board5 = picgen::counterInputs(4);
+        QCOMPARE(board5.size(), std::size_t(2));
+        const auto drawn5 = partsLeftToRight(layoutOf("TQ220_IOS_7.BMP"), isUprightButton);
+        QCOMPARE(drawn5.size(), board5.size());
+        for (std::size_t i = 0; i < board5.size(); ++i) {
+            const bool clears = board5[i].id.index == kBoard5ClearInput;
+            QStringList want;
+            if (!board5[i].caption.isEmpty()) want << board5[i].caption;
+            want << (clears ? QStringLiteral("クリア") : QStringLiteral("カウント"));
+            QCOMPARE(drawn5[i].below, want);
+        }
+        // As the board window lays it out: clear at the left under "CLR", count at the right.
+        QCOMPARE(drawn5.front().below, (QStringList{"CLR", "クリア"}));
+
+        // Boards No1 to No4: six inputs captioned as on the board, input 0 at the right.
+        for (const auto& [diagram, frame] :
+             {std::pair{"TQ210_FULL.BMP", 0}, std::pair{"TQ210_FULL_NEST.BMP", 2},
+              std::pair{"TQ210_NEST.BMP", 1}, std::pair{"TQ210_NEST.BMP", 3}}) {
+            const auto board = picgen::counterInputs(frame);
+            const auto drawn = partsLeftToRight(layoutOf(diagram), isUprightButton);
+            QCOMPARE(drawn.size(), board.size());
+            for (std::size_t i = 0; i < board.size(); ++i)
+                QCOMPARE(drawn[i].below, QStringList{board[i].caption});
+            QCOMPARE(drawn.back().below, QStringList{"0"});
+        }
+    }
+
+    void pinRowsStandAsOnTheBoard() {
+        for (const auto& [diagram, frame] :
+             {std::pair{"TQ210_FULL.BMP", 0}, std::pair{"TQ210_NEST.BMP", 3},
+              std::pair{"TQ220_IOS_0.BMP", 4}}) {
+            const picgen::SheetLayout& layout = layoutOf(diagram);
+            const auto pins = picgen::pinSwitches(frame);
+            const auto switches = partsLeftToRight(layout, [](const picgen::Laid& p) {
+                return named(p, "DIP switch") && p.box.height() > p.box.width() &&
+                       p.box.top() > 330;
+            });
+            QCOMPARE(switches.size(), pins.size());
+            for (std::size_t i = 0; i < pins.size(); ++i)
+                QCOMPARE(switches[i].below, QStringList{pins[i].caption});
+            QCOMPARE(switches.front().below, QStringList{"15"});
+            if (frame < 4) {
+                const auto leds = partsLeftToRight(layout, [](const picgen::Laid& p) {
+                    return named(p, "LED") && p.box.top() > 330;
+                });
+                QCOMPARE(leds.size(), pins.size());
+                QCOMPARE(switches.front().box.top() < leds.front().box.top(),
+                         picgen::switchesAboveLeds(frame));
+            }
         }
     }
 };

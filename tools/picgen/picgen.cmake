@@ -4,6 +4,7 @@
 
 # The circuit diagrams and their drawing kit; the tests check their layout too.
 add_library(sertavo_diagrams STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/board_table.cpp
   ${CMAKE_CURRENT_LIST_DIR}/diagram_kit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/kairozu_pictures.cpp
   ${CMAKE_CURRENT_LIST_DIR}/line_interface.cpp

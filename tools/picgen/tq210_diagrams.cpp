@@ -12,7 +12,8 @@ namespace {
 const QStringList kNotes = {
     QStringLiteral("STB1：DOを更新する時"),       QStringLiteral("STB2：DIを取り込む時"),
     QStringLiteral("SSA：更新と取込の順序"),      QStringLiteral("SSB：DI取込のハンドシェーク"),
-    QStringLiteral("SE：シリアルデータ送信待ち"), QStringLiteral("CLR：押す間DOを0に")};
+    QStringLiteral("SE：シリアルデータ送信待ち"), QStringLiteral("CLR：押す間DOを0に"),
+    QStringLiteral("カウンタ入力 0～5：C1～C6")};
 
 // The signals the cascade cable carries from the master to its cascade board.
 const QStringList kCascadeNets = {QStringLiteral("RXD"), QStringLiteral("TXD"),
@@ -91,8 +92,8 @@ Drawing drawTQ210(bool nested) {
     sheet.wire({chip.pin(Side::Left, line.txd.y(), QStringLiteral("TXD")), line.txd});
     sheet.wire({line.fh, chip.pin(Side::Left, line.fh.y(), QStringLiteral("F/H"))});
     drawClockSAReset(sheet, chip);
-    drawTQ210Right(sheet, chip, QStringLiteral("DO強制クリア"));
-    drawTQ210PIO(sheet, chip);
+    drawTQ210Right(sheet, chip, kMasterBoards);
+    drawTQ210PIO(sheet, chip, kMasterBoards);
     drawNotes(sheet, QPointF(8, 336), kNotes);
     if (nested) drawCascadeStrip(sheet, kDiagramSize.height());
     return sheet.finish();
@@ -141,8 +142,8 @@ Drawing drawTQ210Cascade() {
     sheet.japanese(QPointF(8, 268), QStringLiteral("SA+1 で応答"), Qt::AlignLeft | Qt::AlignVCenter,
                    11, kText, true);
     drawClockSAReset(sheet, chip, false, false);
-    drawTQ210Right(sheet, chip, QStringLiteral("DO強制クリア"));
-    drawTQ210PIO(sheet, chip);
+    drawTQ210Right(sheet, chip, kCascadeBoards);
+    drawTQ210PIO(sheet, chip, kCascadeBoards);
     drawNotes(sheet, QPointF(8, 336), kNotes);
     return sheet.finish();
 }
