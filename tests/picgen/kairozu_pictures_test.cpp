@@ -1,7 +1,7 @@
 // The circuit diagrams the build draws: every file the diagram window can ask for is
 // there and readable, each Half overlay fits its Full diagrams' line interface, the
-// layout check refuses colliding and clipped labels and the parts the boards lay out
-// in a row stand and read as on the board.
+// layout check refuses colliding and clipped labels, the parts the boards lay out in a
+// row stand and read as on the board, and the texts keep the glossary's spelling.
 
 #include "board/kairozu_choice.h"
 #include "board_table.h"
@@ -78,6 +78,13 @@ bool isUprightButton(const picgen::Laid& p) {
 bool named(const picgen::Laid& p, const char* name) {
     return p.what == QLatin1String(name);
 }
+
+// The never-forms of the glossary; the diagrams use the other spelling.
+constexpr const char* kNeverSpelt[] = {"センター",   "メーカー",   "親ボード",       "子ボード",
+                                       "カウンター", "モーター",   "ジャンパー",     "コネクター",
+                                       "ドライバー", "レシーバー", "シミュレーター", "ユーザー",
+                                       "割込み",     "書込",       "読出",           "ピン",
+                                       "局"};
 
 } // namespace
 
@@ -264,6 +271,14 @@ private slots:
                          picgen::switchesAboveLeds(frame));
             }
         }
+    }
+
+    void noTextUsesAFormTheGlossaryRefuses() {
+        for (const picgen::KairozuDrawing& d : picgen::kairozuDrawings())
+            for (const picgen::Laid& label : layoutOf(d.name).labels)
+                for (const char* never : kNeverSpelt)
+                    QVERIFY2(!label.what.contains(QString::fromUtf8(never)),
+                             qPrintable(d.name + QStringLiteral(": ") + label.what));
     }
 };
 

@@ -17,7 +17,7 @@ void drawClockSAReset(Sheet& s, Chip& chip, bool withClock, bool withSA) {
         const QRectF hi = placeRotary(s, QPointF(140, kSAY - 17), 0);
         const QRectF lo = placeRotary(s, QPointF(168, kSAY - 17), 1);
         s.bus({QPointF(lo.right(), kSAY), chip.pin(Side::Left, kSAY, QStringLiteral("SA0-5"))}, 6);
-        s.japanese(QPointF(hi.left() - 4, kSAY - 6), QStringLiteral("局番 SA"),
+        s.japanese(QPointF(hi.left() - 4, kSAY - 6), QStringLiteral("SA 設定"),
                    Qt::AlignRight | Qt::AlignVCenter, 11);
         s.japanese(QPointF(hi.left() - 4, kSAY + 8), QStringLiteral("上位・下位桁"),
                    Qt::AlignRight | Qt::AlignVCenter, 9);

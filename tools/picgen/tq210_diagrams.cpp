@@ -11,7 +11,7 @@ namespace {
 
 const QStringList kNotes = {
     QStringLiteral("STB1：DOを更新する時"),       QStringLiteral("STB2：DIを取り込む時"),
-    QStringLiteral("SSA：更新と取込の順序"),      QStringLiteral("SSB：DI取込のハンドシェーク"),
+    QStringLiteral("SSA：更新と取り込みの順序"),  QStringLiteral("SSB：DI取り込みのハンドシェーク"),
     QStringLiteral("SE：シリアルデータ送信待ち"), QStringLiteral("CLR：押す間DOを0に"),
     QStringLiteral("カウンタ入力 0～5：C1～C6")};
 
@@ -102,13 +102,11 @@ Drawing drawTQ210(bool nested) {
 Drawing drawTQ210Cascade() {
     Sheet sheet(kDiagramSize);
     const QRectF link(0, 0, 236, 282);
-    sheet.title(QStringLiteral("TQ210 カスケード基板 接続図"), QStringLiteral("Board-2 / Board-4"),
+    sheet.title(QStringLiteral("TQ210 ボード接続図"), QStringLiteral("Board-2 / Board-4  スレーブ"),
                 link.width());
     sheet.block(link, QStringLiteral("カスケード接続（マスタから）"));
     const QRectF conn = placeCascadeConnector(sheet, QRectF(16, 64, 24, 120));
-    sheet.japanese(QPointF(conn.center().x(), conn.bottom() + 4), QStringLiteral("マスタ基板"),
-                   Qt::AlignHCenter | Qt::AlignTop, 10);
-    sheet.japanese(QPointF(conn.center().x(), conn.bottom() + 18), QStringLiteral("から"),
+    sheet.japanese(QPointF(conn.center().x() + 4, conn.bottom() + 4), QStringLiteral("マスタから"),
                    Qt::AlignHCenter | Qt::AlignTop, 10);
     Chip chip(sheet, kSatelliteChip, QStringLiteral("TQ210"), QStringLiteral("スレーブ"));
     // From the connector's pins to the chip's, fanning out without crossing.
@@ -135,7 +133,7 @@ Drawing drawTQ210Cascade() {
         sheet.signal(QPointF(conn.right() + 4, n.fromY - 2), kCascadeNets[i],
                      Qt::AlignLeft | Qt::AlignBottom, 9);
     }
-    sheet.japanese(QPointF(8, 232), QStringLiteral("回線・クロック・局番は"),
+    sheet.japanese(QPointF(8, 232), QStringLiteral("回線・クロック・SAは"),
                    Qt::AlignLeft | Qt::AlignVCenter, 10);
     sheet.japanese(QPointF(8, 246), QStringLiteral("マスタと共用"),
                    Qt::AlignLeft | Qt::AlignVCenter, 10);

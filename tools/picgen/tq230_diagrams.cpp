@@ -91,7 +91,8 @@ Drawing drawTQ230(Duplex duplex, DataBus bus) {
     sheet.japanese(QPointF(434, 82), QStringLiteral("データ"), Qt::AlignHCenter | Qt::AlignTop, 9);
     sheet.japanese(QPointF(434, 122), QStringLiteral("アドレス"), Qt::AlignHCenter | Qt::AlignTop,
                    9);
-    sheet.japanese(QPointF(434, 288), QStringLiteral("割込み"), Qt::AlignHCenter | Qt::AlignTop, 9);
+    sheet.japanese(QPointF(434, 288), QStringLiteral("割り込み"), Qt::AlignHCenter | Qt::AlignTop,
+                   9);
     sheet.japanese(QPointF(cpuBody.center().x(), cpuBody.bottom() + 6),
                    wide ? QStringLiteral("16ビットバス") : QStringLiteral("8ビットバス"),
                    Qt::AlignHCenter | Qt::AlignTop, 11, kText, true);
@@ -112,7 +113,7 @@ Drawing drawTQ230(Duplex duplex, DataBus bus) {
     }
     drawNotes(sheet, QPointF(420, 386),
               {QStringLiteral("SCAN：スキャン中に点灯"), QStringLiteral("Chk1/Chk2：異常イベント"),
-               QStringLiteral("INT0/INT1：CPUへの割込み要求")});
+               QStringLiteral("INT0/INT1：CPUへの割り込み要求")});
     if (!wide)
         sheet.japanese(QPointF(434, 156), QStringLiteral("（/BHE なし）"),
                        Qt::AlignHCenter | Qt::AlignVCenter, 9);
