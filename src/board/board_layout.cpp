@@ -188,9 +188,9 @@ std::optional<PartPlace> designPlace(PartId id) {
                                onBoard(5, 3360, 1095, 450, 255)},
                     i);
     case PartKind::picCounter:
-        if (i == 24) return at(H::FraCounter, 4, 1185, 150, 255, 450);
-        if (i == 25) return at(H::FraCounter, 4, 930, 150, 255, 450);
-        if (i > 25) return std::nullopt;
+        if (i == kBoard5CountInput) return at(H::FraCounter, 4, 1185, 150, 255, 450);
+        if (i == kBoard5ClearInput) return at(H::FraCounter, 4, 930, 150, 255, 450);
+        if (i > kBoard5ClearInput) return std::nullopt;
         return at(H::FraCounter, i / 6, counterLeft(i / 6, i % 6), 210, 255, 450);
     case PartKind::picSTB:
         return pick(std::array{onBoard(1, 585, 1440, 165, 150), onBoard(1, 1050, 1440, 165, 150),

@@ -25,6 +25,10 @@ struct PartPlace {
 inline constexpr int kFormClientWidthTwips = 13125;
 inline constexpr int kFormClientHeightTwips = 12255;
 
+// Board No5's counter inputs, elements of picCounter: one counts, the other clears.
+inline constexpr int kBoard5CountInput = 24;
+inline constexpr int kBoard5ClearInput = 25;
+
 // Design place of a part of the model; nothing for parts without a place of their own
 // (the motor timer).
 std::optional<PartPlace> designPlace(PartId id);

@@ -1,6 +1,6 @@
 # The generated pictures beside the program.
 sertavo_add_qt_test(picgen_kairozu_test ${CMAKE_CURRENT_LIST_DIR}/kairozu_pictures_test.cpp)
-target_include_directories(picgen_kairozu_test PRIVATE ${CMAKE_SOURCE_DIR}/tools/picgen)
+target_link_libraries(picgen_kairozu_test PRIVATE sertavo_diagrams)
 target_compile_definitions(picgen_kairozu_test PRIVATE
   SERTAVO_PROGRAM_FOLDER="$<TARGET_FILE_DIR:sertavo>")
 add_dependencies(picgen_kairozu_test sertavo_pictures)

@@ -6,8 +6,10 @@
 
 namespace sertavo::picgen {
 
-void drawAnchoredText(QPainter& p, QPointF at, const QString& text, Qt::Alignment align,
-                      const QFont& font, const QColor& colour) {
+namespace {
+
+// Where the text's baseline starts for its anchor.
+QPointF anchoredBaseline(QPointF at, const QString& text, Qt::Alignment align, const QFont& font) {
     const QFontMetricsF fm(font);
     const qreal w = fm.horizontalAdvance(text);
     const qreal h = fm.height();
@@ -20,11 +22,112 @@ void drawAnchoredText(QPainter& p, QPointF at, const QString& text, Qt::Alignmen
         y -= h;
     else if (align & Qt::AlignVCenter)
         y -= h / 2;
+    return {x, y + fm.ascent()};
+}
+
+// The glyphs' outlines, not the font's line box: two lines of text may stand as close
+// as their ink allows.
+QRectF inkOf(QPointF baseline, const QString& text, const QFont& font) {
+    QPainterPath ink;
+    ink.addText(baseline, font, text);
+    return ink.boundingRect();
+}
+
+void drawAt(QPainter& p, QPointF baseline, const QString& text, const QFont& font,
+            const QColor& colour) {
     p.save();
     p.setFont(font);
     p.setPen(colour);
-    p.drawText(QPointF(x, y + fm.ascent()), text);
+    p.drawText(baseline, text);
     p.restore();
+}
+
+} // namespace
+
+QRectF drawAnchoredText(QPainter& p, QPointF at, const QString& text, Qt::Alignment align,
+                        const QFont& font, const QColor& colour) {
+    const QPointF baseline = anchoredBaseline(at, text, align, font);
+    drawAt(p, baseline, text, font, colour);
+    return p.transform().mapRect(inkOf(baseline, text, font));
+}
+
+namespace {
+
+QString quoted(const Laid& l) {
+    return QStringLiteral("\"%1\"").arg(l.what);
+}
+
+QString describe(const QRectF& r) {
+    return QStringLiteral("(%1,%2 %3x%4)")
+        .arg(r.left(), 0, 'f', 1)
+        .arg(r.top(), 0, 'f', 1)
+        .arg(r.width(), 0, 'f', 1)
+        .arg(r.height(), 0, 'f', 1);
+}
+
+// Labels need two clear pixels round them to read apart.
+constexpr qreal kClearance = 2;
+
+bool tooClose(const QRectF& a, const QRectF& b) {
+    return a.adjusted(-kClearance, -kClearance, kClearance, kClearance).intersects(b);
+}
+
+// Partly inside: it overlaps r but does not lie within it.
+bool straddles(const QRectF& box, const QRectF& r) {
+    return box.intersects(r) && !r.contains(box);
+}
+
+} // namespace
+
+QStringList layoutFaults(const SheetLayout& layout) {
+    QStringList faults;
+    const QRectF sheet(QPointF(0, 0), QSizeF(layout.size));
+    auto offSheet = [&](const char* kind, const Laid& l) {
+        if (!sheet.contains(l.box))
+            faults << QStringLiteral("%1 %2 %3 is clipped by the picture's edge")
+                          .arg(QLatin1String(kind), quoted(l), describe(l.box));
+    };
+    for (const Laid& l : layout.labels)
+        offSheet("label", l);
+    for (const Laid& p : layout.parts)
+        offSheet("part", p);
+    for (const Laid& f : layout.frames)
+        offSheet("frame", f);
+
+    for (std::size_t i = 0; i < layout.labels.size(); ++i)
+        for (std::size_t j = i + 1; j < layout.labels.size(); ++j)
+            if (tooClose(layout.labels[i].box, layout.labels[j].box))
+                faults << QStringLiteral("label %1 overlaps label %2")
+                              .arg(quoted(layout.labels[i]), quoted(layout.labels[j]));
+
+    for (const Laid& l : layout.labels)
+        for (const Laid& p : layout.parts) {
+            const QRectF near = l.box.adjusted(-kClearance, -kClearance, kClearance, kClearance);
+            if (near.intersects(p.box) && !p.box.contains(l.box))
+                faults << QStringLiteral("label %1 overlaps part %2").arg(quoted(l), quoted(p));
+        }
+
+    for (const Laid& f : layout.frames) {
+        for (const Laid& l : layout.labels)
+            if (straddles(l.box, f.box))
+                faults
+                    << QStringLiteral("label %1 sticks out of frame %2").arg(quoted(l), quoted(f));
+        for (const Laid& p : layout.parts)
+            if (straddles(p.box, f.box))
+                faults
+                    << QStringLiteral("part %1 sticks out of frame %2").arg(quoted(p), quoted(f));
+        for (const Laid& g : layout.frames)
+            if (&g != &f && straddles(g.box, f.box) && !g.box.contains(f.box))
+                faults << QStringLiteral("frame %1 cuts frame %2").arg(quoted(g), quoted(f));
+    }
+    return faults;
+}
+
+QStringList overlayFaults(const SheetLayout& diagram, const SheetLayout& overlay, QPointF at) {
+    const QRectF laid(at, QSizeF(overlay.size));
+    for (const Laid& f : diagram.frames)
+        if (f.box.contains(laid)) return {};
+    return {QStringLiteral("the overlay %1 lies in no frame of the diagram").arg(describe(laid))};
 }
 
 QFont signalFont(int pixelSize, bool bold) {
@@ -46,6 +149,7 @@ QFont japaneseFont(int pixelSize, bool bold) {
 }
 
 Sheet::Sheet(QSize size) : image_(size, QImage::Format_RGB32) {
+    layout_.size = size;
     image_.fill(kBoard);
     p_.begin(&image_);
     p_.setRenderHint(QPainter::Antialiasing);
@@ -57,34 +161,43 @@ Sheet::~Sheet() {
     if (p_.isActive()) p_.end();
 }
 
-QImage Sheet::finish() {
+Drawing Sheet::finish() {
     if (p_.isActive()) p_.end();
-    return image_.convertToFormat(QImage::Format_RGB888);
+    return {image_.convertToFormat(QImage::Format_RGB888), layout_};
+}
+
+QRectF Sheet::text(QPointF at, const QString& text, Qt::Alignment align, const QFont& font,
+                   const QColor& colour) {
+    const QRectF ink = drawAnchoredText(p_, at, text, align, font, colour);
+    layout_.labels.push_back({ink, text});
+    return ink;
 }
 
 void Sheet::signal(QPointF at, const QString& text, Qt::Alignment align, int px,
                    const QColor& colour, bool bold) {
-    drawAnchoredText(p_, at, text, align, signalFont(px, bold), colour);
+    this->text(at, text, align, signalFont(px, bold), colour);
 }
 
 void Sheet::japanese(QPointF at, const QString& text, Qt::Alignment align, int px,
                      const QColor& colour, bool bold) {
-    drawAnchoredText(p_, at, text, align, japaneseFont(px, bold), colour);
+    this->text(at, text, align, japaneseFont(px, bold), colour);
 }
 
 void Sheet::tag(QPointF centre, const QString& text, const QColor& ground) {
     const QFont f = signalFont(8);
-    const QFontMetricsF fm(f);
-    const QRectF r(centre.x() - fm.horizontalAdvance(text) / 2 - 2, centre.y() - fm.height() / 2,
-                   fm.horizontalAdvance(text) + 4, fm.height());
+    const QPointF baseline = anchoredBaseline(centre, text, Qt::AlignCenter, f);
+    // The tag is its ground, just round the text's ink.
+    const QRectF r = inkOf(baseline, text, f).adjusted(-2, -1, 2, 1);
     p_.fillRect(r, ground);
-    drawAnchoredText(p_, centre, text, Qt::AlignCenter, f, kText);
+    drawAt(p_, baseline, text, f, kText);
+    layout_.labels.push_back({r, text});
 }
 
 void Sheet::title(const QString& text, const QString& sub, qreal left) {
     const qreal w = image_.width();
     p_.fillRect(QRectF(left, 0, w - left, 24), QColor(0, 80, 0));
     p_.fillRect(QRectF(left, 24, w - left, 1), kBlockEdge);
+    body(QStringLiteral("title bar"), QRectF(left, 0, w - left, 25));
     japanese(QPointF(w - 8, 12), text, Qt::AlignRight | Qt::AlignVCenter, 14, kText, true);
     if (!sub.isEmpty())
         signal(QPointF(left + 8, 12), sub, Qt::AlignLeft | Qt::AlignVCenter, 11, kNote);
@@ -189,24 +302,33 @@ void Sheet::block(const QRectF& r, const QString& title, const QColor& fill) {
     p_.setBrush(fill);
     p_.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
     p_.restore();
+    layout_.frames.push_back({r, title});
     if (title.isEmpty()) return;
     const QFont f = japaneseFont(12, true);
     const qreal w = QFontMetricsF(f).horizontalAdvance(title) + 10;
-    const QRectF tab(r.left() + 8, r.top() - 1, w, 17);
+    // The tab hangs inside the frame from its top edge.
+    const QRectF tab(r.left() + 8, r.top() + 1, w, 17);
     p_.save();
     p_.setPen(Qt::NoPen);
     p_.setBrush(QColor(0, 72, 0));
     p_.drawRoundedRect(tab, 3, 3);
     p_.restore();
     drawAnchoredText(p_, tab.center(), title, Qt::AlignCenter, f, kText);
+    layout_.labels.push_back({tab, title});
 }
 
-void Sheet::part(const QRectF& r, QSizeF natural, const std::function<void(QPainter&)>& draw) {
+void Sheet::part(const QString& what, const QRectF& r, QSizeF natural,
+                 const std::function<void(QPainter&)>& draw) {
     p_.save();
     p_.translate(r.topLeft());
     p_.scale(r.width() / natural.width(), r.height() / natural.height());
     draw(p_);
     p_.restore();
+    body(what, r);
+}
+
+void Sheet::body(const QString& what, const QRectF& r) {
+    layout_.parts.push_back({r, what});
 }
 
 Chip::Chip(Sheet& sheet, const QRectF& body, const QString& name, const QString& sub,
@@ -221,6 +343,7 @@ Chip::Chip(Sheet& sheet, const QRectF& body, const QString& name, const QString&
     p.setBrush(QColor(74, 74, 80));
     p.drawEllipse(body.topLeft() + QPointF(8, 8), 3, 3);
     p.restore();
+    sheet.body(QStringLiteral("chip ") + name, body);
     const QPointF c = nameCentre.isNull() ? body.center() : nameCentre;
     sheet.signal(c, name, Qt::AlignCenter, 16, kText, true);
     if (!sub.isEmpty()) sheet.japanese(c + QPointF(0, 16), sub, Qt::AlignCenter, 10, kPinName);

@@ -2,6 +2,11 @@
 // The drawing kit of the circuit diagrams: a sheet in the boards' green, white wires and
 // signal names, line pairs in the cable's blue, buses with their width, chips with named
 // pins, framed blocks, and the board's own part pictures placed on the sheet.
+//
+// A sheet keeps the layout of what it drew: every text where its ink lies, every part
+// picture and chip body, every frame. A diagram whose labels collide with each other or
+// with a part, run off the picture or out of their frame stops the build, so that no
+// learner ever sees a cut or overprinted label.
 
 #include "assets/art_canvas.h"
 
@@ -12,7 +17,9 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <vector>
 
 namespace sertavo::picgen {
 
@@ -30,8 +37,37 @@ enum class Side { Left, Right, Top, Bottom };
 
 // Text anchored at a point: the point is where the alignment puts the text's edge or
 // middle (AlignLeft: the left end, AlignHCenter: the middle; likewise vertically).
-void drawAnchoredText(QPainter& p, QPointF at, const QString& text, Qt::Alignment align,
-                      const QFont& font, const QColor& colour);
+// Returns the rectangle its ink covers.
+QRectF drawAnchoredText(QPainter& p, QPointF at, const QString& text, Qt::Alignment align,
+                        const QFont& font, const QColor& colour);
+
+// What a sheet drew, where. A label is a text or a text with its own ground (a tag, a
+// frame's title tab); a part is a picture of the board or a body drawn as one.
+struct Laid {
+    QRectF box;
+    QString what;
+};
+struct SheetLayout {
+    QSize size;
+    std::vector<Laid> labels;
+    std::vector<Laid> parts;
+    std::vector<Laid> frames;
+};
+
+// What is wrong with a layout, one line per fault naming what collides: two labels that
+// overlap or touch, a label partly on a part (a label wholly inside a part, as a pin
+// name inside its chip, belongs to it), a label or part partly in a frame, anything
+// that runs off the picture.
+QStringList layoutFaults(const SheetLayout& layout);
+// An overlay picture laid at `at` on a diagram must lie inside one of its frames, the
+// one whose contents it replaces.
+QStringList overlayFaults(const SheetLayout& diagram, const SheetLayout& overlay, QPointF at);
+
+// A finished picture with its layout.
+struct Drawing {
+    QImage image;
+    SheetLayout layout;
+};
 
 // Fonts: signal names in a sans font, Japanese texts in IPA P Gothic.
 QFont signalFont(int pixelSize, bool bold = false);
@@ -46,8 +82,9 @@ public:
 
     QPainter& p() { return p_; }
     QSize size() const { return image_.size(); }
+    const SheetLayout& layout() const { return layout_; }
     // Ends painting; the picture as 24-bit colour, as a BMP file holds it.
-    QImage finish();
+    Drawing finish();
 
     // --- texts
     void signal(QPointF at, const QString& text, Qt::Alignment align, int px = 10,
@@ -80,11 +117,18 @@ public:
     // A framed block with its title on the top edge.
     void block(const QRectF& r, const QString& title, const QColor& fill = kBlockFill);
     // A part picture of the board art, drawn into r (painted at its own size, scaled).
-    void part(const QRectF& r, QSizeF natural, const std::function<void(QPainter&)>& draw);
+    void part(const QString& what, const QRectF& r, QSizeF natural,
+              const std::function<void(QPainter&)>& draw);
+    // A body painted with p() directly, that labels must keep off as off a part.
+    void body(const QString& what, const QRectF& r);
 
 private:
+    QRectF text(QPointF at, const QString& text, Qt::Alignment align, const QFont& font,
+                const QColor& colour);
+
     QImage image_;
     QPainter p_;
+    SheetLayout layout_;
 };
 
 // A chip: a black body with its name, and pins drawn as short leads with their names

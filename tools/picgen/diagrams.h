@@ -4,6 +4,8 @@
 #include "line_interface.h"
 
 #include <QImage>
+#include <functional>
+#include <vector>
 
 namespace sertavo::picgen {
 
@@ -15,13 +17,23 @@ inline constexpr QSize kNestedDiagramSize{600, 580};
 
 enum class DataBus { Bits16, Bits8 };
 
-QImage drawTQ230(Duplex duplex, DataBus bus);
+Drawing drawTQ230(Duplex duplex, DataBus bus);
 // Board No1 or No3: with its cascade board attached (nested) or alone.
-QImage drawTQ210(bool nested);
+Drawing drawTQ210(bool nested);
 // The cascade board on its own.
-QImage drawTQ210Cascade();
-QImage drawTQ220(int ios);
+Drawing drawTQ210Cascade();
+Drawing drawTQ220(int ios);
 // The satellite line interface drawn for one shared pair, to lay over a Full diagram.
-QImage drawHalfOverlay(Satellite which);
+Drawing drawHalfOverlay(Satellite which);
+
+// Every picture of the folder Kairozu, by the file name the diagram window asks for.
+struct KairozuDrawing {
+    QString name;
+    std::function<Drawing()> draw;
+};
+const std::vector<KairozuDrawing>& kairozuDrawings();
+// What keeps a drawn picture from being shown: its own layout faults and, for a
+// diagram, those of every overlay the window lays on it.
+QStringList kairozuFaults(const QString& name, const Drawing& drawing);
 
 } // namespace sertavo::picgen

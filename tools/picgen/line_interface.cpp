@@ -22,6 +22,7 @@ void drawTransceiver(Sheet& s, const QRectF& r, qreal rxY, qreal txY) {
     // Driver: points left.
     p.drawPolygon(QPolygonF({QPointF(rr, txY - 8), QPointF(l, txY), QPointF(rr, txY + 8)}));
     p.restore();
+    s.body(QStringLiteral("transceiver"), r);
     s.wire({QPointF(r.left(), rxY), QPointF(l, rxY)}, kWire, 1.2);
     s.wire({QPointF(rr, rxY), QPointF(r.right(), rxY)}, kWire, 1.2);
     s.wire({QPointF(r.left(), txY), QPointF(l, txY)}, kWire, 1.2);
@@ -31,7 +32,8 @@ void drawTransceiver(Sheet& s, const QRectF& r, qreal rxY, qreal txY) {
 }
 
 void drawPulseTransformer(Sheet& s, const QRectF& r) {
-    s.part(r, QSizeF(25, 17), [](QPainter& p) { art::drawPulseTransformer(p, QSizeF(25, 17)); });
+    s.part(QStringLiteral("pulse transformer"), r, QSizeF(25, 17),
+           [](QPainter& p) { art::drawPulseTransformer(p, QSizeF(25, 17)); });
 }
 
 void crossingPair(Sheet& s, const QList<QPointF>& path) {
@@ -41,7 +43,7 @@ void crossingPair(Sheet& s, const QList<QPointF>& path) {
 // A resistor lying at the end of a stub from the pair.
 void drawTerminator(Sheet& s, QPointF tap, qreal stub) {
     const QRectF body(tap.x() + stub, tap.y() - 5, 22, 10);
-    s.part(body, QSizeF(20, 9), [](QPainter& p) {
+    s.part(QStringLiteral("terminator"), body, QSizeF(20, 9), [](QPainter& p) {
         p.translate(20, 0);
         p.rotate(90);
         art::drawTerminator(p, QSizeF(9, 20));
@@ -55,8 +57,9 @@ void drawJumper(Sheet& s, QPointF topLeft, Duplex duplex, qreal edgeX, qreal fhY
     // Upper pair of pins: Full (high); lower pair: Half (low).
     s.supply(QPointF(r.center().x(), r.top()));
     s.ground(QPointF(r.center().x(), r.bottom()));
-    s.part(r, QSizeF(10, 22),
+    s.part(QStringLiteral("jumper"), r, QSizeF(10, 22),
            [duplex](QPainter& p) { art::drawJumper(p, duplex == Duplex::Full ? 1 : 2); });
+    // F/H is the middle pin, tied high or low by the cap.
     s.wire({QPointF(r.right(), fhY), QPointF(edgeX, fhY)});
     s.signal(QPointF(r.left() - 4, r.center().y() - 6),
              duplex == Duplex::Full ? QStringLiteral("JMP-F") : QStringLiteral("JMP-H"),
@@ -67,7 +70,7 @@ void drawJumper(Sheet& s, QPointF topLeft, Duplex duplex, qreal edgeX, qreal fhY
 }
 
 void drawConnector(Sheet& s, QPointF topLeft, const QString& name) {
-    s.part(QRectF(topLeft, QSizeF(44, 33)), QSizeF(44, 33),
+    s.part(QStringLiteral("line connector"), QRectF(topLeft, QSizeF(44, 33)), QSizeF(44, 33),
            [](QPainter& p) { art::drawLineConnector(p, QSizeF(44, 33)); });
     s.japanese(topLeft + QPointF(2, 36), name, Qt::AlignLeft | Qt::AlignTop, 10);
 }
@@ -100,7 +103,7 @@ LineSignals drawSatelliteInterface(Sheet& s, Duplex duplex, Satellite which) {
                                             : QStringLiteral("下位側（未使用）"));
 
     const QRectF trx(166, 64, 36, 70);
-    const qreal rxY = 82, txY = 116, fhY = 180;
+    const qreal rxY = 82, txY = 116, fhY = 168;
     if (duplex == Duplex::Full) {
         // Down pair (center to stations) outside, up pair inside; both pass through.
         const qreal down = 92, up = 70;
@@ -119,11 +122,11 @@ LineSignals drawSatelliteInterface(Sheet& s, Duplex duplex, Satellite which) {
         drawPulseTransformer(s, QRectF(112, txY - 10, 30, 20));
         s.pair({QPointF(142, rxY), QPointF(trx.left(), rxY)});
         s.pair({QPointF(142, txY), QPointF(trx.left(), txY)});
-        s.japanese(QPointF(down - 3, 28), QStringLiteral("下り"), Qt::AlignRight | Qt::AlignVCenter,
+        s.japanese(QPointF(down + 4, 36), QStringLiteral("下り"), Qt::AlignLeft | Qt::AlignVCenter,
                    10, kLine);
-        s.japanese(QPointF(up - 3, 44), QStringLiteral("上り"), Qt::AlignRight | Qt::AlignVCenter,
+        s.japanese(QPointF(up + 4, 52), QStringLiteral("上り"), Qt::AlignLeft | Qt::AlignVCenter,
                    10, kLine);
-        s.japanese(QPointF(8, 214), QStringLiteral("下り：センタ→各局　上り：各局→センタ"),
+        s.japanese(QPointF(8, 214), QStringLiteral("下り：センタ→各ボード　上り：各ボード→センタ"),
                    Qt::AlignLeft | Qt::AlignVCenter, 10);
     } else {
         // One pair carries both directions.
@@ -147,7 +150,7 @@ LineSignals drawSatelliteInterface(Sheet& s, Duplex duplex, Satellite which) {
     drawTransceiver(s, trx, rxY, txY);
     s.japanese(QPointF(8, 199), QStringLiteral("Rt：回線の末端のボードだけ"),
                Qt::AlignLeft | Qt::AlignVCenter, 10);
-    drawJumper(s, QPointF(176, 150), duplex, edge, fhY);
+    drawJumper(s, QPointF(176, fhY - 13), duplex, edge, fhY);
     return drawSignalsOut(s, trx.right(), edge, rxY, txY, fhY);
 }
 
@@ -162,9 +165,9 @@ LineSignals drawCenterChannel(Sheet& s, const QRectF& r, Duplex duplex, int chan
         // The down pair is driven from TXD, the up pair feeds RXD.
         s.pair({QPointF(50, txY), QPointF(112, txY)});
         s.pair({QPointF(50, t + 54), QPointF(84, t + 54), QPointF(84, rxY), QPointF(112, rxY)});
-        s.pair({QPointF(72, txY), QPointF(72, t + 26), QPointF(80, t + 26)});
+        s.pair({QPointF(72, txY), QPointF(72, t + 22), QPointF(80, t + 22)});
         s.junction(QPointF(72, txY), kLine);
-        drawTerminator(s, QPointF(80, t + 26), 0);
+        drawTerminator(s, QPointF(80, t + 22), 0);
         s.pair({QPointF(84, rxY), QPointF(84, t + 98), QPointF(104, t + 98)});
         s.junction(QPointF(84, rxY), kLine);
         drawTerminator(s, QPointF(104, t + 98), 0);

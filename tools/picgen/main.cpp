@@ -28,7 +28,13 @@ int main(int argc, char** argv) {
         }
         for (const PictureJob& job : set.pictures()) {
             const QString path = QDir(folder).filePath(job.name);
-            if (!job.draw().save(path, "BMP")) {
+            // A picture that cannot be drawn as it must be has said why.
+            const QImage picture = job.draw();
+            if (picture.isNull()) {
+                ok = false;
+                continue;
+            }
+            if (!picture.save(path, "BMP")) {
                 std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
                 ok = false;
             }

@@ -2,7 +2,7 @@
 
 namespace sertavo::picgen {
 
-QImage drawHalfOverlay(Satellite which) {
+Drawing drawHalfOverlay(Satellite which) {
     Sheet sheet(kSatelliteInterfaceSize);
     drawSatelliteInterface(sheet, Duplex::Half, which);
     return sheet.finish();

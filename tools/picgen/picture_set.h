@@ -11,6 +11,7 @@ namespace sertavo::picgen {
 
 struct PictureJob {
     QString name; // the file name, exactly as the program asks for it
+    // A null picture when it cannot be drawn as it must be; the reason is on stderr.
     std::function<QImage()> draw;
 };
 

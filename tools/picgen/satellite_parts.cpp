@@ -1,5 +1,6 @@
 #include "satellite_parts.h"
 
+#include "board_table.h"
 #include "part_pictures.h"
 
 namespace sertavo::picgen {
@@ -10,13 +11,13 @@ void drawClockSAReset(Sheet& s, Chip& chip, bool withClock, bool withSA) {
         s.wire({QPointF(osc.right(), kClkY), chip.pin(Side::Left, kClkY, QStringLiteral("CLK"))});
         s.japanese(QPointF(osc.left() - 4, kClkY - 4), QStringLiteral("発振器"),
                    Qt::AlignRight | Qt::AlignVCenter, 11);
-        s.signal(QPointF(258, kClkY + 8), QStringLiteral("48/24/12MHz"), Qt::AlignCenter, 9, kNote);
+        s.signal(QPointF(258, kClkY - 8), QStringLiteral("48/24/12MHz"), Qt::AlignCenter, 9, kNote);
     }
     if (withSA) {
         const QRectF hi = placeRotary(s, QPointF(140, kSAY - 17), 0);
         const QRectF lo = placeRotary(s, QPointF(168, kSAY - 17), 1);
         s.bus({QPointF(lo.right(), kSAY), chip.pin(Side::Left, kSAY, QStringLiteral("SA0-5"))}, 6);
-        s.japanese(QPointF(hi.left() - 4, kSAY - 6), QStringLiteral("局番 SA"),
+        s.japanese(QPointF(hi.left() - 4, kSAY - 6), QStringLiteral("SA 設定"),
                    Qt::AlignRight | Qt::AlignVCenter, 11);
         s.japanese(QPointF(hi.left() - 4, kSAY + 8), QStringLiteral("上位・下位桁"),
                    Qt::AlignRight | Qt::AlignVCenter, 9);
@@ -28,7 +29,7 @@ void drawClockSAReset(Sheet& s, Chip& chip, bool withClock, bool withSA) {
              Qt::AlignRight | Qt::AlignVCenter, 10, kText, true);
 }
 
-void drawTQ210Right(Sheet& s, Chip& chip, const QString& clrNote) {
+void drawTQ210Right(Sheet& s, Chip& chip, std::span<const int> boards) {
     const qreal x = chip.body().right() + Chip::kLead;
     // Serial input: data, clock and load into the chip.
     const QRectF sdi = placeSerialInput(s, QPointF(550, 62));
@@ -78,57 +79,64 @@ void drawTQ210Right(Sheet& s, Chip& chip, const QString& clrNote) {
     s.arrow(QPointF(x, clrY), Side::Left);
     s.signal(QPointF(clr.right() + 3, clrY), QStringLiteral("CLR"),
              Qt::AlignLeft | Qt::AlignVCenter, 9);
-    s.japanese(QPointF(clr.left() - 4, clrY + 14), clrNote, Qt::AlignRight | Qt::AlignVCenter, 9);
+    s.japanese(QPointF(clr.left() - 4, clrY + 14), QStringLiteral("DO強制クリア"),
+               Qt::AlignRight | Qt::AlignVCenter, 9);
 
-    // Six counter inputs, one push button each, in the board's order: input k counts
-    // Ck+1, and input 0 stands at the right.
+    // The six counter inputs, one push button each, as the boards set them out and
+    // caption them.
     const qreal cntY = 244, railY = 262;
     s.bus({chip.pin(Side::Right, cntY, QStringLiteral("C1-6")), QPointF(446, cntY),
            QPointF(446, railY)},
           6);
     s.wire({QPointF(446, railY), QPointF(577, railY)});
-    for (int k = 0; k < 6; ++k) {
-        const qreal bx = 456 + 22 * (5 - k);
-        const QRectF b = placePushButton(s, QPointF(bx, 270), false, 0.75);
-        s.wire({QPointF(b.center().x(), railY), QPointF(b.center().x(), b.top())});
-        s.junction(QPointF(b.center().x(), railY));
-        s.signal(QPointF(b.center().x(), b.bottom() + 1), QStringLiteral("C%1").arg(k + 1),
-                 Qt::AlignHCenter | Qt::AlignTop, 9);
+    const std::vector<BoardPart> inputs = sameOnEvery(counterInputs, boards);
+    const std::vector<qreal> xs = spreadLikeTheBoard(inputs, 462.5, 572.5);
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        const QRectF b = placePushButton(s, QPointF(xs[i] - 6.5, 270), false, 0.75);
+        s.wire({QPointF(xs[i], railY), QPointF(xs[i], b.top())});
+        s.junction(QPointF(xs[i], railY));
+        s.signal(QPointF(xs[i], b.bottom() + 1), inputs[i].caption, Qt::AlignHCenter | Qt::AlignTop,
+                 9);
     }
     s.japanese(QPointF(454, 252), QStringLiteral("16ビット・カウンタ入力"),
                Qt::AlignLeft | Qt::AlignVCenter, 10);
 }
 
-void drawTQ210PIO(Sheet& s, Chip& chip) {
-    const qreal x0 = 244, pitch = 21;
-    auto centreX = [&](int k) { return x0 + pitch * (15 - k) + 7.5; };
-    // Outputs: Do0-15 to the LEDs.
-    const qreal doRail = 340, ledTop = 348;
-    s.bus({chip.pin(Side::Bottom, 330, QStringLiteral("Do0-15")), QPointF(330, doRail)}, 16);
-    s.wire({QPointF(centreX(15), doRail), QPointF(centreX(0), doRail)});
-    // Inputs: Di0-15 from the switches, round the right of the LED row.
-    const qreal diRail = 394, dipTop = 400;
-    s.bus({chip.pin(Side::Bottom, 392, QStringLiteral("Di0-15")), QPointF(392, 330),
-           QPointF(592, 330), QPointF(592, diRail)},
+void drawTQ210PIO(Sheet& s, Chip& chip, std::span<const int> boards) {
+    const std::vector<BoardPart> pins = sameOnEvery(pinSwitches, boards);
+    const std::vector<qreal> xs = spreadLikeTheBoard(pins, kPinRowLeft, kPinRowRight);
+    for (int b : boards)
+        if (switchesAboveLeds(b) != switchesAboveLeds(boards.front()))
+            qFatal("the boards of one diagram stack their pin rows differently");
+    const bool switchesFirst = switchesAboveLeds(boards.front());
+    // The upper row hangs from a rail straight under the chip; the lower row's bus
+    // goes round the right of the upper row.
+    const qreal upperRail = 340, upperTop = 346, lowerRail = 392, lowerTop = 398;
+    const QString upperBus = switchesFirst ? QStringLiteral("Di0-15") : QStringLiteral("Do0-15");
+    const QString lowerBus = switchesFirst ? QStringLiteral("Do0-15") : QStringLiteral("Di0-15");
+    s.bus({chip.pin(Side::Bottom, 330, upperBus), QPointF(330, upperRail)}, 16);
+    s.wire({QPointF(xs.front(), upperRail), QPointF(xs.back(), upperRail)});
+    s.bus({chip.pin(Side::Bottom, 392, lowerBus), QPointF(392, 330), QPointF(592, 330),
+           QPointF(592, lowerRail)},
           16);
-    s.wire({QPointF(592, diRail), QPointF(centreX(15), diRail)});
-    for (int k = 0; k < 16; ++k) {
-        const qreal cx = centreX(k);
-        s.wire({QPointF(cx, doRail), QPointF(cx, ledTop)});
-        s.junction(QPointF(cx, doRail));
-        const QRectF led = placeLed(s, QPointF(cx - 7.5, ledTop), 0);
-        s.signal(QPointF(cx, led.bottom() + 1), QString::number(k), Qt::AlignHCenter | Qt::AlignTop,
-                 9);
-        s.wire({QPointF(cx, diRail), QPointF(cx, dipTop)});
-        s.junction(QPointF(cx, diRail));
-        const QRectF dip = placeDip(s, QPointF(cx - 5.5, dipTop), false, false, 0.9);
-        s.signal(QPointF(cx, dip.bottom() + 1), QString::number(k), Qt::AlignHCenter | Qt::AlignTop,
-                 9);
-    }
-    s.japanese(QPointF(x0 - 6, ledTop + 8), QStringLiteral("DO：LED"),
-               Qt::AlignRight | Qt::AlignVCenter, 10);
-    s.japanese(QPointF(x0 - 6, dipTop + 14), QStringLiteral("DI：スイッチ"),
-               Qt::AlignRight | Qt::AlignVCenter, 10);
+    s.wire({QPointF(592, lowerRail), QPointF(xs.front(), lowerRail)});
+
+    auto row = [&](bool switches, qreal rail, qreal top) {
+        for (std::size_t i = 0; i < pins.size(); ++i) {
+            const qreal cx = xs[i];
+            s.wire({QPointF(cx, rail), QPointF(cx, top)});
+            s.junction(QPointF(cx, rail));
+            const QRectF part = switches ? placeDip(s, QPointF(cx - 5, top), false, false, 0.9)
+                                         : placeLed(s, QPointF(cx - 7.5, top), 0);
+            s.signal(QPointF(cx, part.bottom() + 1), pins[i].caption,
+                     Qt::AlignHCenter | Qt::AlignTop, 9);
+        }
+        s.japanese(QPointF(xs.front() - 13, top + (switches ? 14 : 8)),
+                   switches ? QStringLiteral("DI：スイッチ") : QStringLiteral("DO：LED"),
+                   Qt::AlignRight | Qt::AlignVCenter, 10);
+    };
+    row(switchesFirst, upperRail, upperTop);
+    row(!switchesFirst, lowerRail, lowerTop);
 }
 
 void drawNotes(Sheet& s, QPointF topLeft, const QStringList& lines) {

@@ -5,7 +5,17 @@
 
 #include "diagram_kit.h"
 
+#include <span>
+
 namespace sertavo::picgen {
+
+// The boards one TQ210 diagram shows, by the index of their frames (board No n: n - 1).
+inline constexpr int kMasterBoards[] = {0, 2};
+inline constexpr int kCascadeBoards[] = {1, 3};
+
+// The sixteen pins of a satellite diagram run along this stretch, pin 15 at the left as
+// on the board.
+inline constexpr qreal kPinRowLeft = 251.5, kPinRowRight = 566.5;
 
 // The satellite chip's place on every satellite diagram.
 inline const QRectF kSatelliteChip(300, 44, 120, 272);
@@ -16,12 +26,12 @@ inline constexpr qreal kClkY = 240, kSAY = 266, kResetY = 290;
 // Oscillator, SA switches and reset button, wired to the chip's left pins.
 void drawClockSAReset(Sheet& s, Chip& chip, bool withClock = true, bool withSA = true);
 
-// Serial input with SE, the strobe terminals, SSA/SSB, CLR, and `counters` counter
-// inputs (0 for none), wired to the chip's right side.
-void drawTQ210Right(Sheet& s, Chip& chip, const QString& clrNote);
+// Serial input with SE, the strobe terminals, SSA/SSB, CLR and the six counter inputs
+// as the boards lay them out, wired to the chip's right side.
+void drawTQ210Right(Sheet& s, Chip& chip, std::span<const int> boards);
 
-// The sixteen DO LEDs and sixteen DI switches below the chip.
-void drawTQ210PIO(Sheet& s, Chip& chip);
+// The sixteen DO LEDs and sixteen DI switches below the chip, in the boards' rows.
+void drawTQ210PIO(Sheet& s, Chip& chip, std::span<const int> boards);
 
 // Short explanations of the signals, one per line from `top` down.
 void drawNotes(Sheet& s, QPointF topLeft, const QStringList& lines);

@@ -11,8 +11,9 @@ namespace {
 
 const QStringList kNotes = {
     QStringLiteral("STB1：DOを更新する時"),       QStringLiteral("STB2：DIを取り込む時"),
-    QStringLiteral("SSA：更新と取込の順序"),      QStringLiteral("SSB：DI取込のハンドシェーク"),
-    QStringLiteral("SE：シリアルデータ送信待ち"), QStringLiteral("CLR：押す間DOを0に")};
+    QStringLiteral("SSA：更新と取り込みの順序"),  QStringLiteral("SSB：DI取り込みのハンドシェーク"),
+    QStringLiteral("SE：シリアルデータ送信待ち"), QStringLiteral("CLR：押す間DOを0に"),
+    QStringLiteral("カウンタ入力 0～5：C1～C6")};
 
 // The signals the cascade cable carries from the master to its cascade board.
 const QStringList kCascadeNets = {QStringLiteral("RXD"), QStringLiteral("TXD"),
@@ -28,6 +29,7 @@ QRectF drawAddOne(Sheet& s, QPointF centre) {
     p.setBrush(QColor(60, 50, 0));
     p.drawRoundedRect(box, 4, 4);
     p.restore();
+    s.body(QStringLiteral("+1"), box);
     s.signal(box.center(), QStringLiteral("+1"), Qt::AlignCenter, 13, kBus, true);
     return box;
 }
@@ -46,9 +48,9 @@ void drawCascadeStrip(Sheet& s, qreal top) {
         kLine, 16);
     s.japanese(QPointF((master.right() + slave.left()) / 2, master.center().y()),
                QStringLiteral("ケーブル"), Qt::AlignCenter, 10, QColor(20, 40, 80));
-    s.japanese(QPointF(master.center().x(), master.bottom() + 1), QStringLiteral("マスタ側"),
+    s.japanese(QPointF(master.center().x(), master.bottom() + 3), QStringLiteral("マスタ側"),
                Qt::AlignHCenter | Qt::AlignTop, 9);
-    s.japanese(QPointF(slave.center().x(), slave.bottom() + 1), QStringLiteral("スレーブ側"),
+    s.japanese(QPointF(slave.center().x(), slave.bottom() + 3), QStringLiteral("スレーブ側"),
                Qt::AlignHCenter | Qt::AlignTop, 9);
     const QRectF body(346, y0 - 12, 134, step * 4 + 24);
     Chip chip(s, body, QStringLiteral("TQ210"), QStringLiteral("スレーブ"));
@@ -78,7 +80,7 @@ void drawCascadeStrip(Sheet& s, qreal top) {
 
 } // namespace
 
-QImage drawTQ210(bool nested) {
+Drawing drawTQ210(bool nested) {
     Sheet sheet(nested ? kNestedDiagramSize : kDiagramSize);
     sheet.title(QStringLiteral("TQ210 ボード接続図"),
                 nested ? QStringLiteral("Board-1/3 + カスケード")
@@ -90,23 +92,21 @@ QImage drawTQ210(bool nested) {
     sheet.wire({chip.pin(Side::Left, line.txd.y(), QStringLiteral("TXD")), line.txd});
     sheet.wire({line.fh, chip.pin(Side::Left, line.fh.y(), QStringLiteral("F/H"))});
     drawClockSAReset(sheet, chip);
-    drawTQ210Right(sheet, chip, QStringLiteral("DO強制クリア"));
-    drawTQ210PIO(sheet, chip);
+    drawTQ210Right(sheet, chip, kMasterBoards);
+    drawTQ210PIO(sheet, chip, kMasterBoards);
     drawNotes(sheet, QPointF(8, 336), kNotes);
     if (nested) drawCascadeStrip(sheet, kDiagramSize.height());
     return sheet.finish();
 }
 
-QImage drawTQ210Cascade() {
+Drawing drawTQ210Cascade() {
     Sheet sheet(kDiagramSize);
     const QRectF link(0, 0, 236, 282);
-    sheet.title(QStringLiteral("TQ210 カスケード基板 接続図"), QStringLiteral("Board-2 / Board-4"),
+    sheet.title(QStringLiteral("TQ210 ボード接続図"), QStringLiteral("Board-2 / Board-4  スレーブ"),
                 link.width());
     sheet.block(link, QStringLiteral("カスケード接続（マスタから）"));
     const QRectF conn = placeCascadeConnector(sheet, QRectF(16, 64, 24, 120));
-    sheet.japanese(QPointF(conn.center().x(), conn.bottom() + 4), QStringLiteral("マスタ基板"),
-                   Qt::AlignHCenter | Qt::AlignTop, 10);
-    sheet.japanese(QPointF(conn.center().x(), conn.bottom() + 18), QStringLiteral("から"),
+    sheet.japanese(QPointF(conn.center().x() + 4, conn.bottom() + 4), QStringLiteral("マスタから"),
                    Qt::AlignHCenter | Qt::AlignTop, 10);
     Chip chip(sheet, kSatelliteChip, QStringLiteral("TQ210"), QStringLiteral("スレーブ"));
     // From the connector's pins to the chip's, fanning out without crossing.
@@ -133,15 +133,15 @@ QImage drawTQ210Cascade() {
         sheet.signal(QPointF(conn.right() + 4, n.fromY - 2), kCascadeNets[i],
                      Qt::AlignLeft | Qt::AlignBottom, 9);
     }
-    sheet.japanese(QPointF(8, 232), QStringLiteral("回線・クロック・局番は"),
+    sheet.japanese(QPointF(8, 232), QStringLiteral("回線・クロック・SAは"),
                    Qt::AlignLeft | Qt::AlignVCenter, 10);
     sheet.japanese(QPointF(8, 246), QStringLiteral("マスタと共用"),
                    Qt::AlignLeft | Qt::AlignVCenter, 10);
     sheet.japanese(QPointF(8, 268), QStringLiteral("SA+1 で応答"), Qt::AlignLeft | Qt::AlignVCenter,
                    11, kText, true);
     drawClockSAReset(sheet, chip, false, false);
-    drawTQ210Right(sheet, chip, QStringLiteral("DO強制クリア"));
-    drawTQ210PIO(sheet, chip);
+    drawTQ210Right(sheet, chip, kCascadeBoards);
+    drawTQ210PIO(sheet, chip, kCascadeBoards);
     drawNotes(sheet, QPointF(8, 336), kNotes);
     return sheet.finish();
 }

@@ -2,6 +2,7 @@
 // pin patterns the board window lays its pins out by.
 
 #include "board/board_logic.h"
+#include "board_table.h"
 #include "diagrams.h"
 #include "part_pictures.h"
 #include "satellite_parts.h"
@@ -27,9 +28,24 @@ PinRole pinRole(int ios, int k) {
     }
 }
 
-constexpr qreal kRowX0 = 244, kRowPitch = 21;
+// The centre of pin k, spaced as the board spaces its pins.
 qreal pinX(int k) {
-    return kRowX0 + kRowPitch * (15 - k) + 7.5;
+    static const std::array<qreal, 16> xs = [] {
+        std::array<qreal, 16> byPin{};
+        const std::vector<BoardPart> pins = pinSwitches(4);
+        const std::vector<qreal> x = spreadLikeTheBoard(pins, kPinRowLeft, kPinRowRight);
+        for (std::size_t i = 0; i < pins.size(); ++i)
+            byPin[numberOnBoard(pins[i])] = x[i];
+        return byPin;
+    }();
+    return xs[k];
+}
+
+// The board's caption under pin k.
+QString pinCaption(int k) {
+    for (const BoardPart& p : pinSwitches(4))
+        if (numberOnBoard(p) == k) return p.caption;
+    return {};
 }
 
 const char* const kPwmNames[] = {"CWON", "CCWON", "CW-Pulse", "CCW-Pulse"};
@@ -46,18 +62,18 @@ void drawPinRow(Sheet& s, Chip& chip, int ios) {
         case PinRole::DI:
             s.wire({QPointF(x, rail), QPointF(x, top)});
             placeDip(s, QPointF(x - 5, top), false, false, 0.9);
-            s.signal(QPointF(x, top + 30), QString::number(k), Qt::AlignHCenter | Qt::AlignTop, 9);
+            s.signal(QPointF(x, top + 30), pinCaption(k), Qt::AlignHCenter | Qt::AlignTop, 9);
             break;
         case PinRole::DO:
             s.wire({QPointF(x, rail), QPointF(x, top)});
             placeLed(s, QPointF(x - 7.5, top), 0);
-            s.signal(QPointF(x, top + 30), QString::number(k), Qt::AlignHCenter | Qt::AlignTop, 9);
+            s.signal(QPointF(x, top + 30), pinCaption(k), Qt::AlignHCenter | Qt::AlignTop, 9);
             break;
         case PinRole::PWM:
-            s.signal(QPointF(x - 3, top + 2), QString::number(k), Qt::AlignRight | Qt::AlignTop, 9);
+            s.signal(QPointF(x - 3, top + 2), pinCaption(k), Qt::AlignRight | Qt::AlignTop, 9);
             break;
         case PinRole::Counter:
-            s.signal(QPointF(x + 3, top + 2), QString::number(k), Qt::AlignLeft | Qt::AlignTop, 9);
+            s.signal(QPointF(x + 3, top + 2), pinCaption(k), Qt::AlignLeft | Qt::AlignTop, 9);
             break;
         }
     }
@@ -106,7 +122,8 @@ void drawPwmBoard(Sheet& s, bool motor) {
     }
 }
 
-// The counter's count and clear buttons, fed to pins 4 to 7.
+// The counter's count and clear inputs, fed to pins 4 to 7, in the board's order and
+// under the board's captions.
 void drawCounterBlock(Sheet& s) {
     const QRectF block(pinX(7) - 14, 374, pinX(4) - pinX(7) + 28, 72);
     s.block(block, {});
@@ -114,19 +131,23 @@ void drawCounterBlock(Sheet& s) {
         s.wire({QPointF(pinX(k), 344), QPointF(pinX(k), block.top())});
     s.japanese(QPointF(block.center().x(), block.top() + 10), QStringLiteral("カウンタ入力"),
                Qt::AlignCenter, 10, kText, true);
-    const QRectF count =
-        placePushButton(s, QPointF(block.left() + 16, block.top() + 20), false, 0.8);
-    const QRectF clear =
-        placePushButton(s, QPointF(block.right() - 30, block.top() + 20), false, 0.8);
-    s.japanese(QPointF(count.center().x(), count.bottom() + 1), QStringLiteral("カウント"),
-               Qt::AlignHCenter | Qt::AlignTop, 9);
-    s.japanese(QPointF(clear.center().x(), clear.bottom() + 1), QStringLiteral("クリア"),
-               Qt::AlignHCenter | Qt::AlignTop, 9);
+    const std::vector<BoardPart> inputs = counterInputs(4);
+    const std::vector<qreal> xs = spreadLikeTheBoard(inputs, block.left() + 22, block.right() - 22);
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        const QRectF b = placePushButton(s, QPointF(xs[i] - 6.8, block.top() + 20), false, 0.8);
+        if (!inputs[i].caption.isEmpty())
+            s.signal(QPointF(xs[i], b.bottom() + 1), inputs[i].caption,
+                     Qt::AlignHCenter | Qt::AlignTop, 9);
+        const bool clears = inputs[i].id.index == kBoard5ClearInput;
+        s.japanese(QPointF(xs[i], b.bottom() + 13),
+                   clears ? QStringLiteral("クリア") : QStringLiteral("カウント"),
+                   Qt::AlignHCenter | Qt::AlignTop, 9);
+    }
 }
 
 } // namespace
 
-QImage drawTQ220(int ios) {
+Drawing drawTQ220(int ios) {
     Sheet sheet(kDiagramSize);
     const bool pwm = ios >= 6;
     sheet.title(QStringLiteral("TQ220 ボード接続図"), QStringLiteral("Board-5  IOS %1").arg(ios),

@@ -8,7 +8,7 @@
 
 namespace sertavo::picgen {
 
-QImage drawTQ230(Duplex duplex, DataBus bus) {
+Drawing drawTQ230(Duplex duplex, DataBus bus) {
     Sheet sheet(kDiagramSize);
     const bool full = duplex == Duplex::Full;
     const bool wide = bus == DataBus::Bits16;
@@ -18,8 +18,9 @@ QImage drawTQ230(Duplex duplex, DataBus bus) {
                          wide ? QStringLiteral("16bit-Bus") : QStringLiteral("8bit-Bus")));
 
     const QRectF body(280, 40, 112, 348);
+    // The name sits where no pin names stand beside it.
     Chip chip(sheet, body, QStringLiteral("TQ230"), QStringLiteral("センタ"),
-              QPointF(body.center().x(), 156));
+              QPointF(body.center().x(), 133));
 
     // Two line channels, each with its own connector, pairs and transceiver.
     for (int c = 1; c <= 2; ++c) {
@@ -31,11 +32,12 @@ QImage drawTQ230(Duplex duplex, DataBus bus) {
     }
 
     // The Full/Half jumper, the oscillator and the reset button.
-    const qreal fhY = 292, clkY = 330, resetY = 364;
+    const qreal fhY = 298, clkY = 337, resetY = 364;
     const QRectF jmp(200, fhY - 13, 12, 26);
     sheet.supply(QPointF(jmp.center().x(), jmp.top()));
     sheet.ground(QPointF(jmp.center().x(), jmp.bottom()));
-    sheet.part(jmp, QSizeF(10, 22), [full](QPainter& p) { art::drawJumper(p, full ? 1 : 2); });
+    sheet.part(QStringLiteral("jumper"), jmp, QSizeF(10, 22),
+               [full](QPainter& p) { art::drawJumper(p, full ? 1 : 2); });
     sheet.wire({QPointF(jmp.right(), fhY), chip.pin(Side::Left, fhY, QStringLiteral("F/H"))});
     sheet.signal(QPointF(jmp.left() - 4, fhY - 6),
                  full ? QStringLiteral("JMP-F") : QStringLiteral("JMP-H"),
@@ -89,7 +91,8 @@ QImage drawTQ230(Duplex duplex, DataBus bus) {
     sheet.japanese(QPointF(434, 82), QStringLiteral("データ"), Qt::AlignHCenter | Qt::AlignTop, 9);
     sheet.japanese(QPointF(434, 122), QStringLiteral("アドレス"), Qt::AlignHCenter | Qt::AlignTop,
                    9);
-    sheet.japanese(QPointF(434, 288), QStringLiteral("割込み"), Qt::AlignHCenter | Qt::AlignTop, 9);
+    sheet.japanese(QPointF(434, 288), QStringLiteral("割り込み"), Qt::AlignHCenter | Qt::AlignTop,
+                   9);
     sheet.japanese(QPointF(cpuBody.center().x(), cpuBody.bottom() + 6),
                    wide ? QStringLiteral("16ビットバス") : QStringLiteral("8ビットバス"),
                    Qt::AlignHCenter | Qt::AlignTop, 11, kText, true);
@@ -110,7 +113,7 @@ QImage drawTQ230(Duplex duplex, DataBus bus) {
     }
     drawNotes(sheet, QPointF(420, 386),
               {QStringLiteral("SCAN：スキャン中に点灯"), QStringLiteral("Chk1/Chk2：異常イベント"),
-               QStringLiteral("INT0/INT1：CPUへの割込み要求")});
+               QStringLiteral("INT0/INT1：CPUへの割り込み要求")});
     if (!wide)
         sheet.japanese(QPointF(434, 156), QStringLiteral("（/BHE なし）"),
                        Qt::AlignHCenter | Qt::AlignVCenter, 9);
