@@ -2,6 +2,8 @@
 # program, the profile file and the number reader.
 target_sources(sertavo_logic PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ascii_text.h
+  ${CMAKE_CURRENT_LIST_DIR}/bmp_header.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/bmp_header.h
   ${CMAKE_CURRENT_LIST_DIR}/file_replace.cpp
   ${CMAKE_CURRENT_LIST_DIR}/file_replace.h
   ${CMAKE_CURRENT_LIST_DIR}/number_text.cpp
