@@ -229,14 +229,22 @@ void DefaultSettingsWindowTest::failedSaveSaysSoAndKeepsTheFile() {
     chooseItem(d->cmbIOS(), 2);
     const auto saveAnswering = [&] {
         QString title, message;
+        QWidget* owner = nullptr;
         onNextModal([&](QWidget* m) {
             auto* dialog = qobject_cast<FrmDialog*>(m);
             QVERIFY(dialog);
             title = dialog->lblDialogTitle()->text();
             message = dialog->lblMessage()->text();
+            owner = dialog->parentWidget();
             QTest::mouseClick(dialog->cmdAction(0), Qt::LeftButton);
         });
+        // The window stays on top of all others: the dialog must be its own while it asks,
+        // or the window would cover it.
+        d->activateWindow();
+        QTRY_VERIFY(d->isActiveWindow());
         press(d, FrmDefault::kSave);
+        QCOMPARE(owner, d);
+        QCOMPARE(p.app->dialogWindow()->parentWidget(), p.mainWindow());
         QCOMPARE(title, QStringLiteral("   警 告"));
         QCOMPARE(message, QStringLiteral("\n設定をファイルに保存できませんでした。\n") + ini);
     };
