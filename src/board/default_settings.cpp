@@ -11,7 +11,7 @@ constexpr const char* kSection = "INIT";
 
 class IniReader {
 public:
-    explicit IniReader(const std::string& iniPath) : path_(iniPath) {}
+    explicit IniReader(const std::string& iniPath) : ini_(readProfileFile(iniPath)) {}
 
     bool ticked(const char* key) const { return number(key) > 0; }
 
@@ -22,9 +22,9 @@ public:
 
 private:
     double number(const char* key) const {
-        return readNumber(getIniValue(path_, kSection, key, ""));
+        return readNumber(getIniValue(ini_, kSection, key, ""));
     }
-    const std::string& path_;
+    const ProfileText ini_;
 };
 
 constexpr int kClockCount = static_cast<int>(kClockItems.size());
@@ -98,11 +98,15 @@ void controlsToSettings(const DefaultControls& c, Settings& s, SimState& st) {
 
 } // namespace
 
-bool saveDefaultIni(const std::string& iniPath, const DefaultControls& c) {
+bool saveDefaultIni(const std::string& iniPath, const DefaultControls& c, WriteBytes write) {
     Settings s;
     SimState st;
     controlsToSettings(c, s, st);
-    return writeAllSettings(iniPath, s, st);
+    return writeAllSettings(iniPath, s, st, write);
+}
+
+std::string saveFailedMessage(const std::string& iniPath) {
+    return "設定をファイルに保存できませんでした。\r\n" + iniPath;
 }
 
 void applyDefaultSet(const DefaultControls& c, Settings& settings, SimState& state) {

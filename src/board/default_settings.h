@@ -28,7 +28,7 @@ struct DefaultControls {
     bool operator==(const DefaultControls&) const = default;
 };
 
-// The controls as the file at iniPath sets them (loadDefaultIni). A check box is ticked
+// The controls as the file at iniPath, read once, sets them (loadDefaultIni). A check box is ticked
 // and "半2重" chosen when the key's number is greater than 0; a list takes the number
 // rounded half to even, and a number outside the list's items the key's recommended
 // item, as start-up does. A missing file clears every box and picks every first item.
@@ -39,8 +39,14 @@ DefaultControls setMakerDefault();
 
 // "設定をファイルに保存" (saveDefaultIni): the twenty keys of section "INIT", in one
 // replacement of the file. The hidden lists are written as they were loaded. False
-// when the file could not be written.
-bool saveDefaultIni(const std::string& iniPath, const DefaultControls& c);
+// when the file could not be written (saveFailedMessage tells the learner); write
+// puts the bytes into the new file.
+bool saveDefaultIni(const std::string& iniPath, const DefaultControls& c,
+                    WriteBytes write = writeAllBytes);
+
+// What the window says when a save failed: the old file is kept, and the learner must
+// know that the change will not be there at the next start.
+std::string saveFailedMessage(const std::string& iniPath);
 
 // "今すぐ設定" (applyDefaultSet): the controls into the settings in memory, before the
 // restart. The center clock and the counter mode are always 0, whatever the hidden

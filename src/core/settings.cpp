@@ -144,11 +144,16 @@ std::string writtenText(const KeyRule& rule, int16_t value) {
 
 } // namespace
 
-std::string getIniValue(const std::string& iniPath, const std::string& section,
-                        const std::string& key, const std::string& defaultValue) {
-    const std::string text = readProfileString(iniPath, section, key, defaultValue, 256);
+std::string getIniValue(const ProfileText& ini, const std::string& section, const std::string& key,
+                        const std::string& defaultValue) {
+    const std::string text = readProfileString(ini, section, key, defaultValue, 256);
     if (text.empty()) return {};
     return decimalText(readNumber(text));
+}
+
+std::string getIniValue(const std::string& iniPath, const std::string& section,
+                        const std::string& key, const std::string& defaultValue) {
+    return getIniValue(readProfileFile(iniPath), section, key, defaultValue);
 }
 
 void putIniValue(const std::string& iniPath, const std::string& section, const std::string& key,
@@ -160,9 +165,9 @@ void readSettings(const std::string& programFolder, Settings& settings, SimState
     const bool needsSlash = !programFolder.empty() && programFolder.back() != '/';
     settings.iniPath = programFolder + (needsSlash ? "/" : "") + "SERTAVO.INI";
 
+    const ProfileText ini = readProfileFile(settings.iniPath);
     for (const KeyRule& rule : kRules)
-        storeSettingText(rule.name, getIniValue(settings.iniPath, kSection, rule.name, ""),
-                         settings, state);
+        storeSettingText(rule.name, getIniValue(ini, kSection, rule.name, ""), settings, state);
 }
 
 bool storeSettingText(std::string_view key, const std::string& text, Settings& settings,
@@ -179,13 +184,14 @@ bool storeSettingText(std::string_view key, const std::string& text, Settings& s
     return true;
 }
 
-bool writeAllSettings(const std::string& iniPath, const Settings& settings, const SimState& state) {
+bool writeAllSettings(const std::string& iniPath, const Settings& settings, const SimState& state,
+                      WriteBytes write) {
     std::vector<std::pair<std::string, std::string>> entries;
     for (const char* key : kSettingsWriteOrder) {
         const std::size_t i = findRule(key);
         entries.emplace_back(key, writtenText(kRules[i], variableOf(i, settings, state)));
     }
-    return writeProfileStrings(iniPath, kSection, entries);
+    return writeProfileStrings(iniPath, kSection, entries, write);
 }
 
 int16_t recommendedValue(const std::string& key) {

@@ -2,6 +2,8 @@
 // The twenty start-up settings of the simulated hardware and the settings file
 // SERTAVO.INI that holds them (section "INIT").
 
+#include "platform/profile_file.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -50,6 +52,9 @@ inline constexpr std::array<const char*, 20> kSettingsWriteOrder = {
 // arrives, otherwise the number read from the value, as decimal text.
 std::string getIniValue(const std::string& iniPath, const std::string& section,
                         const std::string& key, const std::string& defaultValue);
+// The same from the file as read once (readProfileFile), for readers of many keys.
+std::string getIniValue(const ProfileText& ini, const std::string& section, const std::string& key,
+                        const std::string& defaultValue);
 
 // Writes key=value into section of the file at iniPath, creating what is missing.
 // Failures go unnoticed, as the settings window expects.
@@ -57,10 +62,11 @@ void putIniValue(const std::string& iniPath, const std::string& section, const s
                  const std::string& value);
 
 // Fills settings (and the IOS and counter mode of board No5 in state) from
-// <programFolder>/SERTAVO.INI. A missing file, key or value gives 0. A value is rounded
-// half to even; one outside its key's range (SA keys 0..62, clock keys 0..2, CPUTYPE
-// 0..3, TRANSFER 0..1, IOS-TQ220 0..7, MODE-TQ220 0..3, every key -32768..32767) is
-// replaced by the key's recommended value, so no consumer ever sees it.
+// <programFolder>/SERTAVO.INI, read once. A missing file, key or value gives 0, and so
+// does a file that cannot be read (a folder, a pipe, one beyond kMaxProfileFileBytes). A value is
+// rounded half to even; one outside its key's range (SA keys 0..62, clock keys 0..2, CPUTYPE 0..3,
+// TRANSFER 0..1, IOS-TQ220 0..7, MODE-TQ220 0..3, every key -32768..32767) is replaced by the key's
+// recommended value, so no consumer ever sees it.
 void readSettings(const std::string& programFolder, Settings& settings, SimState& state);
 
 // Stores the value text of key (matched without regard to case) into settings or state
@@ -74,8 +80,9 @@ bool storeSettingText(std::string_view key, const std::string& text, Settings& s
 // the file. satSA must hold selector positions (SA - 1). The on/off keys get "1" or "0"
 // as their consumers read them: "CABLECONNECTION" and the cascades "1" only for 1,
 // "MEMORYCLEAR", "TRANSFER" (Half) and the windows "1" for any nonzero value. Returns
-// false when the file could not be written.
-bool writeAllSettings(const std::string& iniPath, const Settings& settings, const SimState& state);
+// false when the file could not be written; write puts the bytes into the new file.
+bool writeAllSettings(const std::string& iniPath, const Settings& settings, const SimState& state,
+                      WriteBytes write = writeAllBytes);
 
 // The recommended value of each key (what "メーカ推奨値に戻す" restores); the key is
 // matched without regard to case, and an unknown key gives 0.

@@ -17,7 +17,7 @@ std::optional<HintEntry> hintEntryFromLine(std::string_view line) {
 }
 
 std::string HintList::picturePath(const HintEntry& hint) const {
-    return hint.pictureFile.empty() ? std::string{} : hintDataPath + hint.pictureFile;
+    return fileInFolder(hintDataPath, hint.pictureFile);
 }
 
 HintList loadHintList(const std::string& programFolder) noexcept {
@@ -29,6 +29,7 @@ HintList loadHintList(const std::string& programFolder) noexcept {
         const TextFile file = readTextLines(list.hintDataPath + kListFile);
         list.status = file.status;
         for (const std::string& line : file.lines) {
+            if (list.hints.size() == kMaxHints) break;
             if (std::optional<HintEntry> hint = hintEntryFromLine(line))
                 list.hints.push_back(std::move(*hint));
         }

@@ -30,9 +30,13 @@ struct HintList {
     std::vector<HintEntry> hints;                    // in tab order
     TextFileStatus status = TextFileStatus::Missing; // how RegsterHint.TXT was read
 
-    // Where the picture of hint is; empty when the hint names none.
+    // Where the picture of hint is; empty when the hint names none, or a name that is
+    // no plain file name.
     std::string picturePath(const HintEntry& hint) const;
 };
+
+// Far more hints than the window's tabs can show; the list lines after them are ignored.
+inline constexpr std::size_t kMaxHints = 1000;
 
 // The hint a line of the list holds; nullopt for a line that is skipped.
 std::optional<HintEntry> hintEntryFromLine(std::string_view line);

@@ -22,21 +22,24 @@ const NaviEntry& NaviData::startEntry(int selectedRow) const {
 }
 
 std::string NaviData::stepFilePath(const std::string& naviFile) const {
-    return naviDataPath + naviFile;
+    return fileInFolder(naviDataPath, naviFile);
 }
 
 NaviData loadNaviIndex(const std::string& programFolder) {
     NaviData data;
-    data.naviDataPath = dataFolderPath(programFolder, "NaviData");
-    TextFile file = readTextLines(data.naviDataPath + kIndexFile);
-    data.status = file.status;
-    for (const std::string& line : file.lines) {
-        std::optional<NaviEntry> entry = naviEntryFromLine(line);
-        if (!entry) continue;
-        // An empty name would name the folder itself.
-        entry->naviExists =
-            !entry->naviFile.empty() && isExistingFile(data.stepFilePath(entry->naviFile));
-        data.naviIndex.push_back(std::move(*entry));
+    try {
+        data.naviDataPath = dataFolderPath(programFolder, "NaviData");
+        TextFile file = readTextLines(data.naviDataPath + kIndexFile);
+        data.status = file.status;
+        for (const std::string& line : file.lines) {
+            if (data.naviIndex.size() > kMaxTours) break;
+            std::optional<NaviEntry> entry = naviEntryFromLine(line);
+            if (!entry) continue;
+            // An empty or refused name names no file.
+            entry->naviExists = isRegularFile(data.stepFilePath(entry->naviFile));
+            data.naviIndex.push_back(std::move(*entry));
+        }
+    } catch (...) {
     }
     return data;
 }

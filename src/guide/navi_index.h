@@ -39,15 +39,20 @@ struct NaviData {
     // 0, which names no file.
     const NaviEntry& startEntry(int selectedRow) const;
 
-    // Where the step file naviFile is: naviDataPath followed by the name.
+    // Where the step file naviFile is: naviDataPath followed by the name; empty for a
+    // name that is no plain file name, which names no file.
     std::string stepFilePath(const std::string& naviFile) const;
 };
+
+// Far more tours than a list window can offer; the index lines after them are ignored.
+inline constexpr std::size_t kMaxTours = 1000;
 
 // The tour a line of the index holds; nullopt for a line that is skipped.
 std::optional<NaviEntry> naviEntryFromLine(std::string_view line);
 
 // Reads <programFolder>/NaviData/NaviIndex.txt and notes for each tour whether its step
-// file exists. A missing or unreadable index gives no tours.
+// file exists. A missing or unreadable index gives no tours. Nothing that goes wrong
+// while reading escapes: it leaves the tours read before it.
 NaviData loadNaviIndex(const std::string& programFolder);
 
 } // namespace sertavo

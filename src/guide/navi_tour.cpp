@@ -14,11 +14,17 @@ NaviButtons naviButtons(int naviPage, int naviPageCount) {
 
 NaviTour NaviTour::load(const std::string& path) {
     NaviTour tour;
-    TextFile file = readTextLines(path);
-    tour.status = file.status;
-    tour.naviLines.reserve(file.lines.size() + 1);
-    for (std::string& line : file.lines)
-        tour.naviLines.push_back(std::move(line));
+    try {
+        TextFile file = readTextLines(path);
+        tour.status = file.status;
+        tour.naviLines.reserve(file.lines.size() + 1);
+        for (std::string& line : file.lines)
+            tour.naviLines.push_back(std::move(line));
+    } catch (...) {
+        // Out of memory for the lines: a tour that cannot be held is unreadable.
+        tour.status = TextFileStatus::Unreadable;
+        tour.naviLines.erase(tour.naviLines.begin() + 1, tour.naviLines.end());
+    }
     tour.naviPageCount = tour.lineCount() / 3;
     return tour;
 }

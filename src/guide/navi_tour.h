@@ -36,6 +36,7 @@ struct NaviTour {
     // Reads the step file at path and shows page 1. A file that is missing or
     // unreadable gives a tour without lines (status tells which); a file of fewer than
     // two lines simply lacks them. Neither stops anything: missing lines show as empty.
+    // An empty path names no file. Nothing that goes wrong while reading escapes.
     static NaviTour load(const std::string& path);
 
     // The lines the file had.

@@ -2,44 +2,7 @@
 
 #include "guide/cp932.h"
 
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace sertavo {
-
-namespace {
-
-TextFileStatus readBytes(const std::string& path, std::string& out) {
-    out.clear();
-    if (path.find('\0') != std::string::npos) return TextFileStatus::Missing;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return (errno == ENOENT || errno == ENOTDIR) ? TextFileStatus::Missing
-                                                     : TextFileStatus::Unreadable;
-    }
-    struct stat st {};
-    TextFileStatus status = TextFileStatus::Read;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) status = TextFileStatus::Unreadable;
-    if (status == TextFileStatus::Read && st.st_size > 0)
-        out.reserve(static_cast<std::size_t>(st.st_size));
-    char buf[65536];
-    while (status == TextFileStatus::Read) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno != EINTR) status = TextFileStatus::Unreadable;
-            continue;
-        }
-        out.append(buf, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    if (status != TextFileStatus::Read) out.clear();
-    return status;
-}
-
-} // namespace
 
 std::vector<std::string> splitTextLines(std::string_view text) {
     std::vector<std::string> lines;
@@ -57,18 +20,22 @@ std::vector<std::string> splitTextLines(std::string_view text) {
     return lines;
 }
 
-TextFile readTextLines(const std::string& path) {
+TextFile readTextLines(const std::string& path) noexcept {
     TextFile file;
-    std::string bytes;
-    file.status = readBytes(path, bytes);
-    if (file.status == TextFileStatus::Read) file.lines = splitTextLines(decodeCp932(bytes));
+    try {
+        const FileBytes bytes = readOutsideFile(path, kMaxGuideTextBytes);
+        file.status = bytes.status;
+        if (file.status == TextFileStatus::Read)
+            file.lines = splitTextLines(decodeCp932(bytes.bytes));
+    } catch (...) {
+        file.status = TextFileStatus::Unreadable;
+        file.lines.clear();
+    }
     return file;
 }
 
-bool isExistingFile(const std::string& path) {
-    struct stat st {};
-    return path.find('\0') == std::string::npos && ::stat(path.c_str(), &st) == 0 &&
-           S_ISREG(st.st_mode);
+std::string fileInFolder(const std::string& folder, const std::string& name) {
+    return isPlainFileName(name) ? folder + name : std::string();
 }
 
 std::string dataFolderPath(const std::string& programFolder, const std::string& name) {

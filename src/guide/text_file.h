@@ -6,17 +6,21 @@
 // line counts even without a line end; an empty file has no lines, and a file that
 // ends in a line end has no empty line after it.
 
+#include "platform/outside_file.h"
+
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace sertavo {
 
-enum class TextFileStatus {
-    Read,       // the file was read to its end
-    Missing,    // nothing of that name exists
-    Unreadable, // something of that name exists but could not be read as a file
-};
+// Far above any guidance file (a tour is a few kilobytes); a larger file is unreadable.
+inline constexpr std::size_t kMaxGuideTextBytes = 2u << 20;
+
+// Read, Missing, or Unreadable: something of that name exists but is no regular file
+// within the size limit, or reading it failed.
+using TextFileStatus = FileReadStatus;
 
 struct TextFile {
     TextFileStatus status = TextFileStatus::Missing;
@@ -26,11 +30,14 @@ struct TextFile {
 // Splits decoded text into lines by the rule above.
 std::vector<std::string> splitTextLines(std::string_view text);
 
-// Reads the CP932 file at path and splits it into UTF-8 lines.
-TextFile readTextLines(const std::string& path);
+// Reads the CP932 file at path and splits it into UTF-8 lines. Never throws: a file
+// that cannot be held in memory is unreadable.
+TextFile readTextLines(const std::string& path) noexcept;
 
-// Whether a regular file (not a folder) exists at path.
-bool isExistingFile(const std::string& path);
+// Where the file called name, taken from a list, lies in folder (a dataFolderPath):
+// empty when name is no plain file name (isPlainFileName), so that a list cannot
+// reach outside its folder.
+std::string fileInFolder(const std::string& folder, const std::string& name);
 
 // The path of the data folder name inside the program folder, with a '/' at its end so
 // that a file name can follow: "<programFolder>/NaviData/".

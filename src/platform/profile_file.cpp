@@ -2,12 +2,7 @@
 
 #include "platform/ascii_text.h"
 
-#include <cerrno>
-#include <chrono>
-#include <fcntl.h>
 #include <string_view>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace sertavo {
 
@@ -66,84 +61,6 @@ LineInfo classify(std::string_view line) {
     const std::size_t eq = t.find('=');
     if (eq == std::string_view::npos) return {};
     return {LineKind::Key, trimBlanks(t.substr(0, eq)), trimBlanks(t.substr(eq + 1))};
-}
-
-enum class ReadResult { Ok, Missing, Failed };
-
-ReadResult readWholeFile(const std::string& path, std::string& out, struct stat* info) {
-    out.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return errno == ENOENT ? ReadResult::Missing : ReadResult::Failed;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return ReadResult::Failed;
-    }
-    if (info) *info = st;
-    if (st.st_size > 0) out.reserve(static_cast<std::size_t>(st.st_size));
-    char buf[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ::close(fd);
-            return ReadResult::Failed;
-        }
-        out.append(buf, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    return ReadResult::Ok;
-}
-
-bool writeAll(int fd, std::string_view data) {
-    while (!data.empty()) {
-        const ssize_t n = ::write(fd, data.data(), data.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
-std::string folderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// Writes data to a new file beside path and renames it over path, so that readers
-// see either the old contents or the complete new ones.
-bool replaceFile(const std::string& path, std::string_view data, const struct stat* oldInfo) {
-    const auto tick = std::chrono::steady_clock::now().time_since_epoch().count();
-    std::string tmp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        tmp = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(tick) + "-" +
-              std::to_string(attempt);
-        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) return false;
-    }
-    if (fd < 0) return false;
-
-    bool ok = true;
-    if (oldInfo) ok = ::fchmod(fd, oldInfo->st_mode & 07777) == 0;
-    ok = ok && writeAll(fd, data) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(tmp.c_str(), path.c_str()) == 0;
-    if (!ok) {
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    // Make the rename itself durable; the new file is complete either way.
-    const int dir = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
 }
 
 bool hasLineBreakOrNul(std::string_view s) {
@@ -238,19 +155,22 @@ private:
 
 } // namespace
 
-std::string readProfileString(const std::string& path, const std::string& section,
+ProfileText readProfileFile(const std::string& path) noexcept {
+    FileBytes file = readOutsideFile(path, kMaxProfileFileBytes);
+    return {file.status, std::move(file.bytes)};
+}
+
+std::string readProfileString(const ProfileText& file, const std::string& section,
                               const std::string& key, const std::string& defaultValue,
                               std::size_t bufferSize) {
     const std::size_t maxChars = bufferSize == 0 ? 0 : bufferSize - 1;
     std::string result = defaultValue.substr(0, maxChars);
-
-    std::string content;
-    if (readWholeFile(path, content, nullptr) != ReadResult::Ok) return result;
+    if (file.status != FileReadStatus::Read) return result;
     // Names are compared as the file's own are read: without the blanks around them.
     const std::string_view sectionName = trimBlanks(section);
     const std::string_view keyName = trimBlanks(key);
     bool inSection = false;
-    forEachLine(withoutBom(content), [&](const LineView& l) {
+    forEachLine(withoutBom(file.content), [&](const LineView& l) {
         const LineInfo info = classify(l.text);
         if (info.kind == LineKind::Section) {
             inSection = equalsNoCase(info.name, sectionName);
@@ -263,21 +183,31 @@ std::string readProfileString(const std::string& path, const std::string& sectio
     return result;
 }
 
+std::string readProfileString(const std::string& path, const std::string& section,
+                              const std::string& key, const std::string& defaultValue,
+                              std::size_t bufferSize) {
+    return readProfileString(readProfileFile(path), section, key, defaultValue, bufferSize);
+}
+
 bool writeProfileStrings(const std::string& path, const std::string& section,
-                         const std::vector<std::pair<std::string, std::string>>& entries) {
+                         const std::vector<std::pair<std::string, std::string>>& entries,
+                         WriteBytes write) {
     if (!validSection(section)) return false;
     for (const auto& [key, value] : entries) {
         if (!validEntry(key, value)) return false;
     }
-    std::string content;
-    struct stat info {};
-    const ReadResult read = readWholeFile(path, content, &info);
-    if (read == ReadResult::Failed) return false;
-
-    ProfileDocument doc(content);
-    for (const auto& [key, value] : entries)
-        doc.set(trimBlanks(section), trimBlanks(key), value);
-    return replaceFile(path, doc.text(), read == ReadResult::Ok ? &info : nullptr);
+    try {
+        // A link keeps its place; the file it names is the one read and replaced.
+        const std::string target = saveTarget(path);
+        const ProfileText old = readProfileFile(target);
+        if (target.empty() || old.status == FileReadStatus::Unreadable) return false;
+        ProfileDocument doc(old.content);
+        for (const auto& [key, value] : entries)
+            doc.set(trimBlanks(section), trimBlanks(key), value);
+        return replaceFileContents(target, doc.text(), write);
+    } catch (...) {
+        return false; // out of memory: the old file stays as it was
+    }
 }
 
 bool writeProfileString(const std::string& path, const std::string& section, const std::string& key,

@@ -11,6 +11,9 @@
 // When a section or key occurs more than once, the first key line found in a matching
 // section counts.
 
+#include "platform/file_replace.h"
+#include "platform/outside_file.h"
+
 #include <cstddef>
 #include <string>
 #include <utility>
@@ -18,9 +21,25 @@
 
 namespace sertavo {
 
+// Far above any profile file the program writes (a few hundred bytes); a larger file
+// reads as unreadable and is not rewritten.
+inline constexpr std::size_t kMaxProfileFileBytes = 4u << 20;
+
+// A profile file as read once, for as many look-ups as its reader makes. A missing,
+// unreadable or too large file holds nothing.
+struct ProfileText {
+    FileReadStatus status = FileReadStatus::Missing;
+    std::string content;
+};
+
+ProfileText readProfileFile(const std::string& path) noexcept;
+
 // The value of key in section, cut to bufferSize - 1 characters; defaultValue (cut the
 // same way) when the file, the section or the key is missing. A key whose value is
 // empty gives an empty text, not the default.
+std::string readProfileString(const ProfileText& file, const std::string& section,
+                              const std::string& key, const std::string& defaultValue,
+                              std::size_t bufferSize = 256);
 std::string readProfileString(const std::string& path, const std::string& section,
                               const std::string& key, const std::string& defaultValue,
                               std::size_t bufferSize = 256);
@@ -32,19 +51,21 @@ std::string readProfileString(const std::string& path, const std::string& sectio
 // not already end in one), or creates the file. Every other line is kept byte for byte;
 // the lines written end in CR LF.
 //
-// The new contents go to a temporary file in the same folder that then replaces the
-// old file in one step, so an interrupted save leaves either the old file or the new
-// one. Returns false when nothing was written: the file could not be read or replaced,
-// or a name or the value would break the file's structure (a line break or NUL
-// anywhere; an empty section or key; ']' in the section; '=' in the key or a key
-// starting with ';' or '[').
+// The file is saved by replaceFileContents (file_replace.h): an interrupted save leaves
+// either the old file or the new one, a read-only file is left alone and a link is
+// written through. Returns false when nothing was written: the file could not be read
+// (a folder, a pipe, too large) or replaced (no permission, a full disk), or a name or
+// the value would break the file's structure (a line break or NUL anywhere; an empty
+// section or key; ']' in the section; '=' in the key or a key starting with ';' or
+// '[').
 bool writeProfileString(const std::string& path, const std::string& section, const std::string& key,
                         const std::string& value);
 
 // Writes several keys of one section in a single replacement of the file, with the
 // same result as writing them one after another. Writes nothing when any entry is
-// refused.
+// refused. write puts the bytes into the new file.
 bool writeProfileStrings(const std::string& path, const std::string& section,
-                         const std::vector<std::pair<std::string, std::string>>& entries);
+                         const std::vector<std::pair<std::string, std::string>>& entries,
+                         WriteBytes write = writeAllBytes);
 
 } // namespace sertavo

@@ -3,6 +3,7 @@
 #include "board_fixture.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace sertavo {
 namespace {
@@ -90,6 +91,23 @@ TEST_F(DefaultSettings, SavedControlsLoadBackUnchanged) {
     c.cmbMode = 2;
     ASSERT_TRUE(saveDefaultIni(ini, c));
     EXPECT_EQ(loadDefaultIni(ini), c);
+}
+
+TEST_F(DefaultSettings, FailedSaveKeepsTheFileAndSaysSo) {
+    put(test::iniWith());
+    const std::string before = test::TempFolder::read(ini);
+    DefaultControls c = setMakerDefault();
+    c.cmbIOS = 2;
+
+    const WriteBytes fullDisk = [](int, std::string_view) { return false; };
+    EXPECT_FALSE(saveDefaultIni(ini, c, fullDisk));
+    ASSERT_EQ(::chmod(ini.c_str(), 0444), 0);
+    EXPECT_FALSE(saveDefaultIni(ini, c));
+    EXPECT_EQ(test::TempFolder::read(ini), before);
+    EXPECT_EQ(loadDefaultIni(ini), setMakerDefault());
+
+    EXPECT_EQ(saveFailedMessage("/home/a/SERTAVO.INI"),
+              "設定をファイルに保存できませんでした。\r\n/home/a/SERTAVO.INI");
 }
 
 TEST_F(DefaultSettings, HiddenListsAreSavedAsLoadedButAppliedAsZero) {

@@ -6,6 +6,8 @@
 #include "core/twips.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -45,6 +47,7 @@ private slots:
     void valuesOutsideTheListsAndTheHiddenLists();
     void applyNowRestartsFromTheControlsInRun();
     void mdefSetLeavesControlsAndFileAlone();
+    void failedSaveSaysSoAndKeepsTheFile();
 };
 
 void DefaultSettingsWindowTest::withoutFileEveryBoxClearAndEveryFirstItem() {
@@ -216,6 +219,49 @@ void DefaultSettingsWindowTest::mdefSetLeavesControlsAndFileAlone() {
     QCOMPARE(d->cmbIOS()->currentIndex(), 2);
     QVERIFY(!d->chkDef(0)->isChecked());
     QCOMPARE(settingsFile(p), file);
+}
+
+void DefaultSettingsWindowTest::failedSaveSaysSoAndKeepsTheFile() {
+    BoardProgram p;
+    const QString ini = p.folder() + QStringLiteral("/SERTAVO.INI");
+    const QByteArray file = settingsFile(p);
+    FrmDefault* d = openDefault(p);
+    chooseItem(d->cmbIOS(), 2);
+    const auto saveAnswering = [&] {
+        QString title, message;
+        QWidget* owner = nullptr;
+        onNextModal([&](QWidget* m) {
+            auto* dialog = qobject_cast<FrmDialog*>(m);
+            QVERIFY(dialog);
+            title = dialog->lblDialogTitle()->text();
+            message = dialog->lblMessage()->text();
+            owner = dialog->parentWidget();
+            QTest::mouseClick(dialog->cmdAction(0), Qt::LeftButton);
+        });
+        // The window stays on top of all others: the dialog must be its own while it asks,
+        // or the window would cover it.
+        d->activateWindow();
+        QTRY_VERIFY(d->isActiveWindow());
+        press(d, FrmDefault::kSave);
+        QCOMPARE(owner, d);
+        QCOMPARE(p.app->dialogWindow()->parentWidget(), p.mainWindow());
+        QCOMPARE(title, QStringLiteral("   警 告"));
+        QCOMPARE(message, QStringLiteral("\n設定をファイルに保存できませんでした。\n") + ini);
+    };
+
+    // A read-only file stays as it is.
+    QVERIFY(QFile::setPermissions(ini, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    saveAnswering();
+    QCOMPARE(settingsFile(p), file);
+
+    // A folder in its place too.
+    QVERIFY(QFile::setPermissions(ini, QFile::ReadOwner | QFile::WriteOwner));
+    QVERIFY(QFile::remove(ini));
+    QVERIFY(QDir(p.folder()).mkdir(QStringLiteral("SERTAVO.INI")));
+    saveAnswering();
+    QVERIFY(QFileInfo(ini).isDir());
+    QVERIFY(d->isVisible());
+    QCOMPARE(d->cmbIOS()->currentIndex(), 2);
 }
 
 QTEST_MAIN(DefaultSettingsWindowTest)

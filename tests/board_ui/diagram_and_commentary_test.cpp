@@ -6,6 +6,7 @@
 #include "board/ui/frm_pelmo.h"
 #include "board_ui_fixture.h"
 #include "core/twips.h"
+#include "platform/ui/outside_picture.h"
 
 #include <QDir>
 #include <QImage>
@@ -81,7 +82,7 @@ private slots:
     void chipOpensItsDiagramWhichFollowsTheJumpers();
     void cascadeAttachRedrawsTheMastersDiagramAndDetachHidesIt();
     void iosChangeRedrawsOnlyBoardNo5sDiagram();
-    void missingPictureLeavesTheWindowEmpty();
+    void missingOrDamagedPictureNamesTheFile();
     void activationHidesTheMemoryWindowSelector();
     void strobeSwitchTogglesAndExplains();
     void strobeTerminalExplainsWithoutSwitching();
@@ -166,19 +167,33 @@ void DiagramAndCommentaryTest::iosChangeRedrawsOnlyBoardNo5sDiagram() {
     verifyDiagram(p, "TQ210_FULL_NEST.BMP");
 }
 
-void DiagramAndCommentaryTest::missingPictureLeavesTheWindowEmpty() {
+void DiagramAndCommentaryTest::missingOrDamagedPictureNamesTheFile() {
     BoardProgram p;
+    // The window at its design size says which file it could not show.
+    const auto verifyUnreadable = [&p](const QString& file) {
+        FrmKairozu* k = diagram(p);
+        QVERIFY(k);
+        QVERIFY(diagramShown(p));
+        QCOMPARE(k->size(), QSize(twipsToPx(4680), twipsToPx(3195)));
+        const QPixmap want =
+            unreadablePicture(file, k->size() - QSize(2, 2), k->devicePixelRatioF());
+        QCOMPARE(k->picKAIROZU()->pixmap().toImage(), want.toImage());
+        QVERIFY(!k->picHalf()->isVisibleTo(k));
+    };
     dblClick(p.part(PartKind::picTQ2, 3));
-    FrmKairozu* k = diagram(p);
-    QVERIFY(k);
-    QVERIFY(diagramShown(p));
-    QVERIFY(k->picKAIROZU()->pixmap().isNull());
-    QCOMPARE(k->size(), QSize(twipsToPx(4680), twipsToPx(3195)));
+    verifyUnreadable(QStringLiteral("Kairozu/TQ210_FULL_NEST.BMP"));
+
+    // A picture cut short shows no black or noisy rows, but the same words.
+    QDir(p.folder()).mkdir(QStringLiteral("Kairozu"));
+    QFile built(QCoreApplication::applicationDirPath() + "/Kairozu/TQ210_FULL_NEST.BMP");
+    QVERIFY(built.open(QIODevice::ReadOnly));
+    const QByteArray whole = built.readAll();
+    p.write(QStringLiteral("Kairozu/TQ210_FULL_NEST.BMP"), whole.left(whole.size() - 100));
+    dblClick(p.part(PartKind::picTQ2, 3));
+    verifyUnreadable(QStringLiteral("Kairozu/TQ210_FULL_NEST.BMP"));
 
     // Only the overlay missing: the diagram shows without it.
-    QDir(p.folder()).mkdir(QStringLiteral("Kairozu"));
-    QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + "/Kairozu/TQ210_FULL_NEST.BMP",
-                        p.folder() + "/Kairozu/TQ210_FULL_NEST.BMP"));
+    p.write(QStringLiteral("Kairozu/TQ210_FULL_NEST.BMP"), whole);
     switchTransfer(p); // Half
     verifyDiagram(p, "TQ210_FULL_NEST.BMP");
 }

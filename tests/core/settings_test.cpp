@@ -6,10 +6,13 @@
 #include "platform/profile_file.h"
 #include "support/settings_text.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <limits>
 #include <random>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace sertavo {
 namespace {
@@ -69,6 +72,25 @@ TEST_F(SettingsFile, MissingFileOrSectionGivesZeroEverywhere) {
     readSettings(tmp.path().string() + "/", settings, state);
     EXPECT_EQ(settings, zeros());
     EXPECT_EQ(state.board5IOS, 0);
+}
+
+TEST_F(SettingsFile, FileThatCannotBeReadGivesZeroAsAMissingOne) {
+    const auto readsAsMissing = [&](const char* what) {
+        settings.cpuType = 3;
+        state.board5IOS = 5;
+        read();
+        EXPECT_EQ(settings, zeros()) << what;
+        EXPECT_EQ(state.board5IOS, 0) << what;
+    };
+    std::filesystem::create_directory(ini);
+    readsAsMissing("a folder");
+    std::filesystem::remove(ini);
+    ASSERT_EQ(::mkfifo(ini.c_str(), 0600), 0);
+    readsAsMissing("a named pipe"); // without waiting for a writer
+    std::filesystem::remove(ini);
+    put(test::iniWith({{"CPUTYPE", "3"}}));
+    if (::truncate(ini.c_str(), off_t{1} << 40) != 0) GTEST_SKIP() << "no sparse files here";
+    readsAsMissing("a terabyte");
 }
 
 TEST_F(SettingsFile, GetIniValueGivesTheNumberAsDecimalText) {

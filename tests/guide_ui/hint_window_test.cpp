@@ -3,10 +3,13 @@
 // that only hides, and "Register Hint" on the tool bar.
 
 #include "assets/hint_images.h"
+#include "guide/hint_list.h"
 #include "guide/ui/frm_hint.h"
 #include "guide/ui/hint_tabs.h"
 #include "guide_ui_fixture.h"
+#include "platform/ui/outside_picture.h"
 
+#include <QBuffer>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -75,6 +78,8 @@ private slots:
     void withoutHintsTab0AndTheBuiltInPicture();
     void registerAndMemoryWindowsSelectTabs();
     void closeHidesAndRegisterHintShowsItAgain();
+    void damagedPicturesAndNamesOutsideTheFolderNameTheFile();
+    void thousandsOfMissingPicturesStayBounded();
 };
 
 void HintWindowTest::tabsAndPicturesFromTheList() {
@@ -191,6 +196,77 @@ void HintWindowTest::closeHidesAndRegisterHintShowsItAgain() {
     QCOMPARE(p.hint(), h);
     QVERIFY(!p.frame()->isVisible());
     QCOMPARE(h->tabHint()->count(), 9);
+}
+
+void HintWindowTest::damagedPicturesAndNamesOutsideTheFolderNameTheFile() {
+    HintProgram p(false);
+    p.writeText("HintData", "RegsterHint.TXT",
+                "cut.bmp\tSCR\n../outside.bmp\tSSR\nok.bmp\tHPR\nnone.bmp\tA\nnone.bmp\tB\n"
+                "cut.png\tC\nhuge.png\tD\n");
+    p.writePicture(QStringLiteral("ok.bmp"), QSize(200, 100), colourOf(2));
+    // A picture cut short, and a sound one beside the folder.
+    p.writePicture(QStringLiteral("cut.bmp"), QSize(300, 200), colourOf(1));
+    QFile cut(p.folder() + QStringLiteral("/HintData/cut.bmp"));
+    QVERIFY(cut.open(QIODevice::ReadOnly));
+    const QByteArray whole = cut.readAll();
+    cut.close();
+    p.writeFile(QStringLiteral("HintData"), QStringLiteral("cut.bmp"),
+                whole.left(whole.size() - 50));
+    p.writeFile(QStringLiteral("."), QStringLiteral("outside.bmp"), whole);
+    // Another format cut short, and one whose header promises more than any hint needs.
+    QImage png(300, 200, QImage::Format_RGB32);
+    png.fill(colourOf(3));
+    QByteArray pngBytes;
+    QBuffer pngBuffer(&pngBytes);
+    QVERIFY(png.save(&pngBuffer, "PNG"));
+    p.writeFile(QStringLiteral("HintData"), QStringLiteral("cut.png"),
+                pngBytes.left(pngBytes.size() / 2));
+    QImage huge(int(kMaxPicturePixels / 4096) + 1, 4096, QImage::Format_Mono);
+    huge.fill(0);
+    QVERIFY(huge.save(p.folder() + QStringLiteral("/HintData/huge.png"), "PNG"));
+    p.start();
+    FrmHint* h = p.hint();
+
+    const auto saysUnreadable = [&](const QString& file) {
+        return h->picHint()->pixmap().toImage() ==
+               unreadablePicture(file, kBuiltInHintSize, h->devicePixelRatioF()).toImage();
+    };
+    QVERIFY(saysUnreadable(QStringLiteral("cut.bmp")));
+    p.clickTab(1);
+    QVERIFY(saysUnreadable(QStringLiteral("../outside.bmp")));
+    p.clickTab(2);
+    QCOMPARE(p.shown(), std::make_pair(colourOf(2), QSize(200, 100)));
+
+    // Hints that name the same missing file share one page.
+    p.clickTab(3);
+    QVERIFY(saysUnreadable(QStringLiteral("none.bmp")));
+    const qint64 page = h->picHint()->pixmap().cacheKey();
+    p.clickTab(4);
+    QCOMPARE(h->picHint()->pixmap().cacheKey(), page);
+
+    p.clickTab(5);
+    QVERIFY(saysUnreadable(QStringLiteral("cut.png")));
+    p.clickTab(6);
+    QVERIFY(saysUnreadable(QStringLiteral("huge.png")));
+}
+
+void HintWindowTest::thousandsOfMissingPicturesStayBounded() {
+    HintProgram p(false);
+    std::string list;
+    for (int k = 0; k < 2000; ++k)
+        list += "missing" + std::to_string(k) + ".bmp\tH" + std::to_string(k) + "\n";
+    p.writeText("HintData", "RegsterHint.TXT", list);
+    p.start();
+    FrmHint* h = p.hint();
+    QCOMPARE(h->tabHint()->count(), int(kMaxHints));
+    QCOMPARE(h->ilsHint().size(), kMaxHints);
+    // No hint holds a picture of its own; the page is drawn for the tab shown.
+    for (const FrmHint::HintImage& image : h->ilsHint())
+        QVERIFY(image.picture.isNull());
+    QCOMPARE(p.shown().second, kBuiltInHintSize);
+    h->selectHintTabIndex(999);
+    QCOMPARE(h->tabHint()->currentIndex(), 999);
+    QCOMPARE(p.shown().second, kBuiltInHintSize);
 }
 
 QTEST_MAIN(HintWindowTest)

@@ -291,7 +291,10 @@ void FrmDefault::cmdAction_Click(int index) {
         app_.mainWindow()->lblRunMode_Click(kRun);
         break;
     case kSave:
-        saveDefaultIni(iniPath(), controls());
+        // A save that did not happen would otherwise only show at the next start.
+        if (!saveDefaultIni(iniPath(), controls()))
+            app_.showDialog(QString::fromStdString(saveFailedMessage(iniPath())), 0,
+                            QString::fromUtf8(kWarningTitle));
         break;
     case kMakerDefault:
         setControls(setMakerDefault());

@@ -2,6 +2,7 @@
 
 #include "core/twips.h"
 #include "core/ui/app.h"
+#include "platform/ui/outside_picture.h"
 
 #include <QEvent>
 #include <QIcon>
@@ -19,10 +20,11 @@ constexpr int kClientHeightTwips = 3195;
 constexpr int kTopTwips = 0;
 constexpr int kLeftTwips = 10050;
 
-// The picture of a file of the Kairozu folder; null when it is missing or unreadable,
-// which leaves the picture box empty.
+// The picture of a file of the Kairozu folder; null when it is missing, unreadable or
+// damaged.
 QPixmap loadDiagram(const App& app, const std::string& name) {
-    return QPixmap(QString::fromStdString(kairozuPath(app.programFolder().toStdString(), name)));
+    return QPixmap::fromImage(
+        readOutsidePicture(kairozuPath(app.programFolder().toStdString(), name)));
 }
 
 } // namespace
@@ -68,15 +70,22 @@ void FrmKairozu::setKAIROZU(int intIndex) {
 
     const QSize before = picKAIROZU_->size();
     picKAIROZU_->move(0, 0);
-    const QPixmap main = loadDiagram(app_, f.main);
+    QPixmap main = loadDiagram(app_, f.main);
+    const bool unreadable = main.isNull();
+    // Without its picture the window says which file it could not show, at its design size.
+    if (unreadable)
+        main =
+            unreadablePicture(QString::fromStdString(std::string(kKairozuFolder) + "/" + f.main),
+                              QSize(twipsToPx(kClientWidthTwips), twipsToPx(kClientHeightTwips)) -
+                                  QSize(2, 2) * picKAIROZU_->frameWidth(),
+                              devicePixelRatioF());
     picKAIROZU_->setPixmap(main);
-    // The box follows its picture; without one it keeps its size, empty.
-    if (!main.isNull()) {
-        const int border = 2 * picKAIROZU_->frameWidth();
-        picKAIROZU_->resize(main.deviceIndependentSize().toSize() + QSize(border, border));
-    }
+    // The box follows its picture.
+    const int border = 2 * picKAIROZU_->frameWidth();
+    picKAIROZU_->resize(main.deviceIndependentSize().toSize() + QSize(border, border));
 
-    if (f.overlay.empty()) {
+    // The overlay belongs on the diagram; it would cover the words that stand in for one.
+    if (f.overlay.empty() || unreadable) {
         picHalf_->hide();
     } else {
         const QPixmap overlay = loadDiagram(app_, f.overlay);

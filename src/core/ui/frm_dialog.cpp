@@ -4,6 +4,7 @@
 #include "core/ui/fonts.h"
 #include "core/ui/window_look.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -83,9 +84,18 @@ void FrmDialog::setMessage(const QString& msg, int buttons, const QString& title
 }
 
 int FrmDialog::ask() {
-    if (QWidget* owner = parentWidget()) move(owner->frameGeometry().center() - rect().center());
+    QWidget* owner = parentWidget();
+    if (owner) move(owner->frameGeometry().center() - rect().center());
+    // Asked from a window kept on top of all others (the default-settings window), the
+    // dialog belongs to that window while it asks: window managers keep a dialog above
+    // the window it belongs to, not above every window kept on top.
+    QWidget* asking = QApplication::activeWindow();
+    const bool lent = owner && asking && asking != owner && asking != this &&
+                      asking->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    if (lent) setParent(asking, windowFlags());
     cmdAction_[0]->setFocus();
-    exec();
+    exec(); // modal: the window it was lent to cannot be closed meanwhile
+    if (lent) setParent(owner, windowFlags());
     return p_PushedButton;
 }
 

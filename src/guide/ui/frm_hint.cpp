@@ -5,13 +5,13 @@
 #include "core/ui/app.h"
 #include "guide/hint_list.h"
 #include "guide/ui/hint_tabs.h"
+#include "platform/ui/outside_picture.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QMdiSubWindow>
-#include <QPainter>
 
 namespace sertavo {
 
@@ -22,19 +22,10 @@ constexpr int kClientHeightTwips = 7005;
 constexpr int kTabHintHeightTwips = 7000;
 constexpr int kPicHintTopTwips = 915;
 
-// What a tab shows when its picture could not be loaded: an empty page of the
-// built-in picture's size that names the file.
-QPixmap unreadablePicture(const QString& file, qreal dpr) {
-    QPixmap pm(kBuiltInHintSize * dpr);
-    pm.setDevicePixelRatio(dpr);
-    pm.fill(QColor(252, 252, 246));
-    QPainter p(&pm);
-    p.setPen(QColor(120, 120, 116));
-    p.drawText(QRect(QPoint(0, 0), kBuiltInHintSize).adjusted(12, 12, -12, -12),
-               Qt::AlignCenter | Qt::TextWordWrap,
-               QStringLiteral("画像を読み込めません。\n%1").arg(file));
-    return pm;
-}
+// All the hint pictures together: a hundred pages of the built-in picture's size, or
+// one picture of the largest size read at all. Pictures beyond it show as unreadable,
+// so that no hint list can make the window hold more.
+constexpr qint64 kMaxHintPixels = kMaxPicturePixels;
 
 // The caption without leading and trailing blanks.
 QString trimBlanks(const QString& s) {
@@ -76,24 +67,42 @@ void FrmHint::initHint() {
     ilsHint_.clear();
     const HintList list = loadHintList(app_.programFolder().toStdString());
     // Every hint keeps its tab and its picture number, also when its picture fails.
-    tabHint_->setCount(static_cast<int>(list.hints.size()));
-    for (size_t k = 0; k < list.hints.size(); ++k) {
-        const HintEntry& hint = list.hints[k];
-        tabHint_->setCaption(static_cast<int>(k), QString::fromStdString(hint.caption));
-        QPixmap picture(QString::fromStdString(list.picturePath(hint)));
-        if (picture.isNull())
-            picture =
-                unreadablePicture(QString::fromStdString(hint.pictureFile), devicePixelRatioF());
-        ilsHint_.push_back(picture);
+    QStringList captions;
+    qint64 pixels = 0;
+    for (const HintEntry& hint : list.hints) {
+        captions << QString::fromStdString(hint.caption);
+        QImage image = readOutsidePicture(list.picturePath(hint));
+        const qint64 size = qint64(image.width()) * image.height();
+        if (pixels + size > kMaxHintPixels)
+            image = QImage();
+        else
+            pixels += size;
+        if (image.isNull())
+            ilsHint_.push_back({QPixmap(), QString::fromStdString(hint.pictureFile)});
+        else
+            ilsHint_.push_back({QPixmap::fromImage(std::move(image)), QString()});
     }
-    if (!ilsHint_.empty()) showPicture(ilsHint_.front());
+    if (!list.hints.empty()) tabHint_->setCaptions(captions);
+    if (!ilsHint_.empty()) showImage(ilsHint_.front());
     picHint_->show();
     tabHint_->setCurrentIndex(0);
 }
 
 void FrmHint::tabHint_Click() {
     const size_t image = static_cast<size_t>(tabHint_->currentIndex());
-    if (image < ilsHint_.size()) showPicture(ilsHint_[image]);
+    if (image < ilsHint_.size()) showImage(ilsHint_[image]);
+}
+
+void FrmHint::showImage(const HintImage& image) {
+    if (!image.picture.isNull()) {
+        showPicture(image.picture);
+        return;
+    }
+    if (placeholder_.isNull() || placeholderFile_ != image.unreadableFile) {
+        placeholderFile_ = image.unreadableFile;
+        placeholder_ = unreadablePicture(placeholderFile_, kBuiltInHintSize, devicePixelRatioF());
+    }
+    showPicture(placeholder_);
 }
 
 void FrmHint::showPicture(const QPixmap& picture) {

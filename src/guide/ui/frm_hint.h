@@ -31,10 +31,17 @@ public:
     void selectHintTab(const QString& regName) override;
     void selectHintTabIndex(int index) override;
 
+    // One image of ilsHint: the picture, or, when it could not be shown, the file that
+    // the list named; the page that says so is drawn when the tab is shown.
+    struct HintImage {
+        QPixmap picture;
+        QString unreadableFile;
+    };
+
     HintTabs* tabHint() const { return tabHint_; }
     QLabel* picHint() const { return picHint_; }
     // ilsHint: the hint pictures in tab order (image k is element k - 1).
-    const std::vector<QPixmap>& ilsHint() const { return ilsHint_; }
+    const std::vector<HintImage>& ilsHint() const { return ilsHint_; }
 
     void tabHint_Click();
 
@@ -44,12 +51,17 @@ protected:
 
 private:
     void showPicture(const QPixmap& picture);
+    void showImage(const HintImage& image);
     bool isShownInMainWindow() const;
 
     App& app_;
     HintTabs* tabHint_ = nullptr;
     QLabel* picHint_ = nullptr;
-    std::vector<QPixmap> ilsHint_;
+    std::vector<HintImage> ilsHint_;
+    // The page for an unreadable picture, kept for the file it names: one page, however
+    // many hints name files that cannot be shown.
+    QString placeholderFile_;
+    QPixmap placeholder_;
 };
 
 } // namespace sertavo

@@ -29,12 +29,8 @@ void HintTabs::reset() {
     relayout();
 }
 
-void HintTabs::setCount(int n) {
-    n = std::max(1, n);
-    while (count() < n)
-        captions_.append(QString());
-    while (count() > n)
-        captions_.removeLast();
+void HintTabs::setCaptions(const QStringList& captions) {
+    captions_ = captions.isEmpty() ? QStringList{QString()} : captions;
     current_ = std::min(current_, count() - 1);
     relayout();
 }

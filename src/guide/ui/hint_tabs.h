@@ -16,8 +16,9 @@ public:
 
     // Back to the design state: a single tab captioned "Tab 0", selected.
     void reset();
-    // Makes n tabs (at least one); new tabs have empty captions.
-    void setCount(int n);
+    // Makes one tab per caption, in order (with no captions, one tab captioned ""),
+    // laid out once however many there are.
+    void setCaptions(const QStringList& captions);
     int count() const { return static_cast<int>(captions_.size()); }
     QString caption(int index) const { return captions_.value(index); }
     void setCaption(int index, const QString& caption);
