@@ -34,7 +34,7 @@ void TourRunModesTest::followTheTour() {
     p.follow({
         {1, {"Next"}, {}, [&] { QCOMPARE(p.st().runMode, int16_t(kRun)); }},
         {2,
-         {"メーカー推奨設定", "HardWare", "Register Window", "メモリウィンドウ"},
+         {"メーカ推奨値", "HardWare", "Register Window", "メモリウィンドウ"},
          {},
          [&] {
              const Settings& s = p.app->sim.settings;
@@ -152,7 +152,7 @@ void TourRunModesTest::followTheTour() {
              QCOMPARE(p.dump(1)->windowTitle(), QStringLiteral("Memory dump - C1～C7"));
          }},
         {14,
-         {"Register Hint", "SSR のタブ", "SSR の説明に替わり"},
+         {"Register Hint", "SSR のタブ", "SSR の説明に切り替わり"},
          [&] {
              QVERIFY(p.windows().isShown(WindowId::frmHint));
              HintTabs* tabs = p.hintTabs();

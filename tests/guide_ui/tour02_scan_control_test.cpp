@@ -116,7 +116,7 @@ void TourScanControlTest::followTheTour() {
              QCOMPARE(p.st().scanLastSA, int16_t(5));
          }},
         {12,
-         {"センターボード右上の", "RESET ボタンをダブルクリック",
+         {"センタボード右上の", "RESET ボタンをダブルクリック",
           "SCAN の LED がすぐ消え、SCR が 0000 に"},
          [&] { dblClick(p.part(PartKind::picReset, 0)); },
          [&] {

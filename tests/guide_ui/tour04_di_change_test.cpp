@@ -70,7 +70,7 @@ void TourDIChangeTest::followTheTour() {
              QCOMPARE(p.st().chipMem[0x502], uint8_t(0x01));
          }},
         {7,
-         {"INT0R の値をダブルクリック", "0100", "ヒントも INT0R に替わり"},
+         {"INT0R の値をダブルクリック", "0100", "ヒントも INT0R に切り替わり"},
          [&] { p.writeRegister(kRowINT0R, 0, "0100"); },
          [&] {
              QCOMPARE(p.regValue(kRowINT0R), QStringLiteral("0100"));

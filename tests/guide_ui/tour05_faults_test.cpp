@@ -127,7 +127,7 @@ void TourFaultsTest::followTheTour() {
              QVERIFY(warning.contains(QStringLiteral("ボード3と、ボード5のＳＡが重複しています｡")));
          }},
         {11,
-         {"SA 3 と SA 5 が 7C00 になり", "C1CR と C2CR が 2 つ増え", "2 枚が同時に答えて"},
+         {"SA 3 と SA 5 が 7C00 になり", "C1CR と C2CR が 2 つ増え", "応答がぶつかって壊れ"},
          [&] { p.ticks(1); },
          [&] {
              QCOMPARE(word(3), QStringLiteral("7C00"));

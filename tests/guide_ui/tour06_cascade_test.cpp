@@ -24,7 +24,7 @@ void Tour06CascadeTest::walk() {
 
     // Board-2 answers at Board-1's SA + 1.
     p.turnTo(2);
-    QVERIFY(p.says(QStringLiteral("SA + 1")));
+    QVERIFY(p.says(QStringLiteral("マスタの SA + 1")));
     QCOMPARE(p.app->sim.settings.satSA[0], 1);
     QCOMPARE(p.app->sim.settings.satSA[1], 3);
     for (int sa = 1; sa <= 5; ++sa)
@@ -105,7 +105,8 @@ void Tour06CascadeTest::walk() {
 
     p.turnTo(11);
     QVERIFY(p.says(QStringLiteral("Board-2 は 03 になり")));
-    QVERIFY(p.shows(QStringLiteral("どちらのコントロールワードも 7C00 に")));
+    QVERIFY(p.says(QStringLiteral("どのボードも応答しない SA 1 も失敗し")));
+    QVERIFY(p.shows(QStringLiteral("コントロールワードが 7C00 に")));
     QCOMPARE(p.shownAt(kCdio, "00x", "-3,2"), QStringLiteral("7C00")); // SA 1: nobody
     QCOMPARE(p.shownAt(kCdio, "00x", "-7,6"), QStringLiteral("7C00")); // SA 3: collision
     QCOMPARE(p.shownAt(kCdio, "00x", "-5,4"), QStringLiteral("0000")); // SA 2: Board-1
