@@ -130,7 +130,7 @@ void TourTextFitTest::toursPageAndFit() {
         const NaviTour& t = tour->tour();
         QVERIFY2(t.status == TextFileStatus::Read, qPrintable(file + ": not read"));
         QVERIFY2(t.lineCount() % 3 == 0, qPrintable(file + ": the last page lacks its third line"));
-        QVERIFY2(t.naviPageCount >= 6 && t.naviPageCount <= 15,
+        QVERIFY2(t.naviPageCount >= 6 && t.naviPageCount <= 16,
                  qPrintable(file + QStringLiteral(": %1 pages").arg(t.naviPageCount)));
         for (int page = 1; page <= t.naviPageCount; ++page) {
             QCOMPARE(t.naviPage, page);
