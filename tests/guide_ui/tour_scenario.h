@@ -438,8 +438,13 @@ public:
         const QRect first = picture->cellRect(16 * row);
         return inSight(picture, QPoint(first.left() / 2, first.center().y()));
     }
-    // A click on the title bar of a child window.
-    void clickTitle(WindowId id) { click(windows().frame(id), titleSpot(id)); }
+    // A click on the title bar of a child window. The learner's click also activates the
+    // main window, which the test's screen never does by itself.
+    void clickTitle(WindowId id) {
+        QApplication::setActiveWindow(mainWindow());
+        QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
+        click(windows().frame(id), titleSpot(id));
+    }
     // The title bar of a child window dragged by `by`.
     void dragTitle(WindowId id, QPoint by) {
         QWidget* frame = windows().frame(id);
