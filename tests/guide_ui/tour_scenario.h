@@ -158,6 +158,7 @@ public:
         QCOMPARE(page(), 1);
         pageCount_ = pageCount();
         checked_.clear();
+        activateMain();
     }
 
     FrmNavigation* tour() { return windows().existingAs<FrmNavigation>(WindowId::frmNavigation); }
@@ -441,9 +442,14 @@ public:
     // A click on the title bar of a child window. The learner's click also activates the
     // main window, which the test's screen never does by itself.
     void clickTitle(WindowId id) {
+        activateMain();
+        click(windows().frame(id), titleSpot(id));
+    }
+    // The main window active, as the learner's clicks make it; then a click on a child
+    // window brings it to the front. The test's screen activates no window by itself.
+    void activateMain() {
         QApplication::setActiveWindow(mainWindow());
         QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
-        click(windows().frame(id), titleSpot(id));
     }
     // The title bar of a child window dragged by `by`.
     void dragTitle(WindowId id, QPoint by) {
