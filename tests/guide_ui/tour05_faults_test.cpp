@@ -66,7 +66,10 @@ void TourFaultsTest::followTheTour() {
          [&] { QCOMPARE(p.regValue(kRowINT0R), QStringLiteral("2000")); }},
         {5,
          {"Board-5 の左上のコネクタをダブルクリック", "Board-3 とつなぐケーブルが抜け"},
-         [&] { dblClick(p.part(PartKind::picBOARD2_RXD, 4)); },
+         [&] {
+             p.activateMain(); // as the click does, after the Register Write dialog
+             dblClick(p.part(PartKind::picBOARD2_RXD, 4));
+         },
          [&] {
              QVERIFY(!p.model(PartKind::picBOARD2_RXD, 3).isOn());
              QVERIFY(p.shows(PartKind::picCableDn, 2, {Ils::Cable, 3}));
