@@ -20,6 +20,7 @@ void Tour06CascadeTest::walk() {
     p.ticks(2);
 
     QVERIFY(p.says(QStringLiteral("Board-2 と Board-4")));
+    QVERIFY(p.says(QStringLiteral("Board-1 と Board-3（マスタ）")));
     QVERIFY(p.part(PartKind::picBoard, 2)->isVisible());
     QVERIFY(p.part(PartKind::picBoard, 4)->isVisible());
 
