@@ -164,12 +164,15 @@ void Tour09SerialTest::walk() {
     p.turnTo(13);
     QVERIFY(p.shows(QStringLiteral("「48x」の行、見出し「-3,2」の列（SA 1 の C7）が 12AB")));
     QCOMPARE(p.shownAt(kC17, "48x", "-3,2"), QStringLiteral("12AB"));
-    QVERIFY(p.says(QStringLiteral("C1～C7 の窓のタイトルバーを上へドラッグ")));
+    QVERIFY(p.says(
+        QStringLiteral("見出しや 48x の行が隠れていたら、C1～C7 の窓のタイトルバーをドラッグ")));
     // The C1～C7 window opens in front of the client area's windows, but not of the
     // control window kept on top.
     const QList<QWidget*> front = p.childWindowsFrontFirst();
     QCOMPARE(front.value(0), p.app->windows().frame(WindowId::frmDumpCDIO));
     QCOMPARE(front.value(1), p.app->windows().frame(WindowId::frmDumpC17));
+    DumpPicture* c17 = p.dump(kC17)->picture1();
+    QVERIFY(p.inSight(c17, c17->cellRect(p.cellAt(kC17, "48x", "-3,2")).center()));
 
     p.turnTo(14);
     QVERIFY(p.says(QStringLiteral("コントロール+DI+DO の窓が C1～C7 の窓に隠れていたら")));
