@@ -1,6 +1,7 @@
-// The first tour, followed in the whole program: the windows after the restart, the
-// scan LED, the tick mark, SCR and SSR, and the run modes STOP, 1-Time, SLOW and RUN,
-// the memory-window selector, the register hints, and the end of the tour.
+// The first tour, followed in the whole program: the windows after the restart and a
+// window dragged by its title bar, the scan LED, the tick mark, SCR and SSR, and the run
+// modes STOP, 1-Time, SLOW and RUN, the memory-window selector, the register hints
+// brought in front of the C1～C7 window, and the end of the tour.
 
 #include "core/ui/frm_mdi.h"
 #include "tour_scenario.h"
@@ -30,11 +31,13 @@ void TourRunModesTest::followTheTour() {
     FrmMDI* main = p.mainWindow();
     int ssrBefore = 0;
     int tickLeft = 0;
+    QPoint framePlace;
+    QPoint ssrTab;
 
     p.follow({
         {1, {"Next"}, {}, [&] { QCOMPARE(p.st().runMode, int16_t(kRun)); }},
         {2,
-         {"メーカー推奨設定", "HardWare", "Register Window", "メモリウィンドウ"},
+         {"メーカ推奨値", "HardWare", "Register Window", "メモリウィンドウ"},
          {},
          [&] {
              const Settings& s = p.app->sim.settings;
@@ -46,13 +49,31 @@ void TourRunModesTest::followTheTour() {
              QVERIFY(p.windows().isShown(WindowId::frmDumpCDIO));
          }},
         {3,
+         {"メモリウィンドウのタイトルバーをドラッグ", "窓がついて動き", "窓を上へずらす",
+          "スクロールバー"},
+         [&] {
+             QVERIFY(p.asks("メモリウィンドウのタイトルバーをドラッグ"));
+             // A frame keeps its title bar inside the client area, which on the test's
+             // narrow screen ends where the memory window starts: give the main window
+             // the client area of a full-HD screen.
+             main->showNormal();
+             main->resize(1920, 1050);
+             framePlace = p.windows().frame(WindowId::frmDumpCDIO)->pos();
+             p.dragTitle(WindowId::frmDumpCDIO, QPoint(-40, 30));
+         },
+         [&] {
+             QVERIFY(p.shows("窓がついて動き"));
+             QCOMPARE(p.windows().frame(WindowId::frmDumpCDIO)->pos(),
+                      framePlace + QPoint(-40, 30));
+         }},
+        {4,
          {"Center-Board", "Board-1", "Board-3", "Board-5", "Board-2", "Board-4"},
          {},
          [&] {
              for (int b = 0; b <= 5; ++b)
                  QVERIFY(p.part(PartKind::picBoard, b)->isVisible());
          }},
-        {4,
+        {5,
          {"SA（ステーション・アドレス）1～5", "SCAN の LED が緑に点いて"},
          [&] { p.ticks(1); },
          [&] {
@@ -60,7 +81,7 @@ void TourRunModesTest::followTheTour() {
              QVERIFY(p.st().scanContinuous);
              QCOMPARE(p.st().scanLastSA, int16_t(5));
          }},
-        {5,
+        {6,
          {"Simurator Mode", "桃色の目印が動いて", "RUN"},
          [&] {
              tickLeft = main->shpTick()->x();
@@ -72,11 +93,11 @@ void TourRunModesTest::followTheTour() {
              QCOMPARE(main->lblRunMode(kRun)->palette().color(QPalette::Window),
                       QColor(255, 224, 192));
          }},
-        {6,
+        {7,
          {"SCR は 0005", "SA 1～5 を連続スキャン"},
          {},
          [&] { QCOMPARE(p.regValue(1), QStringLiteral("0005")); }},
-        {7,
+        {8,
          {"SSR の下位バイト", "81～85 の間で目まぐるしく変わり"},
          {},
          [&] {
@@ -88,7 +109,7 @@ void TourRunModesTest::followTheTour() {
                  QVERIFY(p.ssrLow() != before);
              }
          }},
-        {8,
+        {9,
          {"STOP", "目印が止まり、SSR も止まり", "点いたまま"},
          [&] { p.clickRunMode(kStop); },
          [&] {
@@ -99,7 +120,7 @@ void TourRunModesTest::followTheTour() {
              QCOMPARE(p.ssrLow(), ssrBefore);
              QVERIFY(p.scanLedLit());
          }},
-        {9,
+        {10,
          {"1-Time", "1 ステップだけ進みます", "SSR の下位バイトが 1 つ進み"},
          [&] {
              ssrBefore = p.ssrLow();
@@ -110,7 +131,7 @@ void TourRunModesTest::followTheTour() {
              QCOMPARE(p.ssrLow(), nextSsr(ssrBefore));
              QVERIFY(main->shpTick()->x() != tickLeft);
          }},
-        {10,
+        {11,
          {"1-Time", "85 の次は 81 に戻り"},
          [&] {
              for (int i = 0; i < 5 && p.ssrLow() != 0x85; ++i)
@@ -119,7 +140,7 @@ void TourRunModesTest::followTheTour() {
              p.clickRunMode(kOneTime);
          },
          [&] { QCOMPARE(p.ssrLow(), 0x81); }},
-        {11,
+        {12,
          {"SLOW", "0.3 秒ごとに 1 ステップ", "ゆっくり数え"},
          [&] { p.clickRunMode(kSlow); },
          [&] {
@@ -130,7 +151,7 @@ void TourRunModesTest::followTheTour() {
                  QCOMPARE(p.ssrLow(), nextSsr(before));
              }
          }},
-        {12,
+        {13,
          {"RUN", "元の速さに戻り", "20 ミリ秒ごとに 67 ステップ"},
          [&] { p.clickRunMode(kRun); },
          [&] {
@@ -139,7 +160,7 @@ void TourRunModesTest::followTheTour() {
              p.ticks(1);
              QCOMPARE(main->simulationSteps() - before, uint64_t(67));
          }},
-        {13,
+        {14,
          {"Memory Window", "その下にボタンが並び", "C1～C7", "Memory dump - C1～C7"},
          [&] {
              click(main->lblMemoryWindow());
@@ -151,19 +172,28 @@ void TourRunModesTest::followTheTour() {
              QVERIFY(p.windows().isShown(WindowId::frmDumpC17));
              QCOMPARE(p.dump(1)->windowTitle(), QStringLiteral("Memory dump - C1～C7"));
          }},
-        {14,
-         {"Register Hint", "SSR のタブ", "SSR の説明に替わり"},
+        {15,
+         {"「Register Hint」が C1～C7 の窓に隠れました", "Register Hint", "SSR のタブ",
+          "SSR の説明に切り替わり"},
          [&] {
              QVERIFY(p.windows().isShown(WindowId::frmHint));
              HintTabs* tabs = p.hintTabs();
-             int ssr = -1;
              for (int i = 0; i < tabs->count(); ++i)
-                 if (tabs->caption(i) == QStringLiteral("SSR")) ssr = i;
-             QVERIFY(ssr >= 0);
-             QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(ssr).center());
+                 if (tabs->caption(i) == QStringLiteral("SSR")) ssrTab = tabs->tabRect(i).center();
+             QVERIFY(!ssrTab.isNull());
+             // The C1～C7 window opened in front of the hint window and hides its tabs.
+             QVERIFY(!p.inSight(tabs, ssrTab));
+             QVERIFY(p.asks("Register Hint"));
+             click(main->lblRegisterHint());
+             QVERIFY(p.inSight(tabs, ssrTab));
+             QVERIFY(p.asks("SSR のタブ"));
+             QTest::mouseClick(tabs, Qt::LeftButton, {}, ssrTab);
          },
-         [&] { QCOMPARE(p.hintTabs()->caption(p.hintTabs()->currentIndex()), "SSR"); }},
-        {15,
+         [&] {
+             QVERIFY(p.shows("SSR の説明に切り替わり"));
+             QCOMPARE(p.hintTabs()->caption(p.hintTabs()->currentIndex()), "SSR");
+         }},
+        {16,
          {"to Menu List", "Navi 終了"},
          [&] { click(p.tour()->cmdAction(3)); },
          [&] { QTRY_VERIFY(!p.tour()); }},

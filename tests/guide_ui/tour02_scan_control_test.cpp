@@ -67,6 +67,11 @@ void TourScanControlTest::followTheTour() {
              QVERIFY(p.scanLedLit());
              QCOMPARE(p.regValue(2), QStringLiteral("0082"));
              QCOMPARE(p.regValue(1), QStringLiteral("0300"));
+             // While the single cycle runs, not even the low byte takes a last SA (the
+             // page 11 tells so).
+             p.writeRegister(kRowSCR, kLow, "0005");
+             QCOMPARE(p.message(), refused);
+             QCOMPARE(p.regValue(1), QStringLiteral("0300"));
          }},
         {8,
          {"1-Time", "あと 2 回", "SCAN の LED が消え、SCR も SSR も 0000 に戻り"},
@@ -101,8 +106,8 @@ void TourScanControlTest::followTheTour() {
              QCOMPARE(p.regValue(1), QStringLiteral("0005"));
          }},
         {11,
-         {"1 回だけのスキャンを始められません", "同時指定も不可",
-          "下位バイトの最後の SA は書き換えられます"},
+         {"スキャン中は 1 回だけのスキャンを始められません", "両方 0 以外にするのは、いつでも不可",
+          "連続スキャン中も書け、次のサイクルから効きます", "1 回だけのスキャン中は不可"},
          {},
          [&] {
              p.writeRegister(1, 0, "0305");
@@ -116,7 +121,7 @@ void TourScanControlTest::followTheTour() {
              QCOMPARE(p.st().scanLastSA, int16_t(5));
          }},
         {12,
-         {"センターボード右上の", "RESET ボタンをダブルクリック",
+         {"センタボード右上の", "RESET ボタンをダブルクリック",
           "SCAN の LED がすぐ消え、SCR が 0000 に"},
          [&] { dblClick(p.part(PartKind::picReset, 0)); },
          [&] {
@@ -132,6 +137,10 @@ void TourScanControlTest::followTheTour() {
          [&] { p.ticks(2); },
          [&] {
              QVERIFY(p.scanLedDark());
+             // Both bytes at once are refused with no scan running as well.
+             p.writeRegister(kRowSCR, kHigh, "0305");
+             QCOMPARE(p.message(), refused);
+             QCOMPARE(p.regValue(1), QStringLiteral("0000"));
              p.writeRegister(1, 1, "0005");
              p.ticks(1);
              QVERIFY(p.scanLedLit());

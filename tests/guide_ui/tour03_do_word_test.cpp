@@ -1,8 +1,9 @@
 // The third tour, followed in the whole program: DO words written in the control+DI+DO
 // memory window light the output LEDs of Board-1, the cascade board Board-2 and
 // Board-5 at the next frames; Board-1's CLR button held keeps them dark, and its
-// release lets the next frame light them again. Kept on top, the memory window stays
-// in front of the board window the learner clicks.
+// release lets the next frame light them again. The board window brought to the front
+// shows the LEDs that the memory window hid; kept on top, the memory window stays in
+// front of the board window the learner clicks.
 
 #include "core/ui/frm_mdi.h"
 #include "tour_scenario.h"
@@ -76,7 +77,8 @@ void TourDOWordTest::followTheTour() {
          [&] { p.ticks(1); },
          [&] { QCOMPARE(p.pins(PartKind::picPO, 0), QStringLiteral("0000000011111111")); }},
         {6,
-         {"08x の行の「-5,4」の列（SA 2）", "F00F", "Board-2 の LED の 15～12 と 3～0 が点き"},
+         {"08x の行の「-5,4」の列（SA 2）", "F00F", "Board-2 の LED の 15～12 が点き",
+          "3～0 の側は、いまはメモリウィンドウの陰"},
          [&] {
              p.writeMemory(kCdio, sa2, "F00F");
              p.ticks(1);
@@ -84,6 +86,8 @@ void TourDOWordTest::followTheTour() {
          [&] {
              QCOMPARE(p.heading(kCdio, sa2, 2), QStringLiteral("-5,4"));
              QCOMPARE(p.pins(PartKind::picPO, 16), QStringLiteral("1111000000001111"));
+             QVERIFY(p.inSight(p.spot(PartKind::picPO, 16 + 15)));
+             QVERIFY(!p.inSight(p.spot(PartKind::picPO, 16 + 0)));
          }},
         {7,
          {"「-B,A」の列（SA 5）", "5555", "Board-5 の LED が 1 つおきに点き", "16 本とも出力"},
@@ -96,24 +100,29 @@ void TourDOWordTest::followTheTour() {
              QCOMPARE(p.pins(PartKind::picPI, 64), QStringLiteral("0101010101010101"));
          }},
         {8,
-         {"「HardWare」が前に出て", "常に手前に表示", "いつも前に見え"},
+         {"「HardWare」のタイトルバーをクリック", "「HardWare」が前に出て",
+          "Board-2 の LED の 3～0 も点いているのが見え", "カスケードボード"},
+         [&] { p.clickTitle(WindowId::frmHard); },
          [&] {
-             QVERIFY(!p.dump(kCdio)->chkTopMost()->isChecked());
-             click(p.dump(kCdio)->chkTopMost());
+             QVERIFY(p.inSight(p.spot(PartKind::picPO, 16 + 0)));
+             QCOMPARE(p.pins(PartKind::picPO, 16), QStringLiteral("1111000000001111"));
+             QVERIFY(!p.rowLabelInSight(kCdio, "08x"));
+         }},
+        {9,
+         {"ボードをクリックしても「HardWare」が前に出て", "行の見出し", "常に手前に表示",
+          "いつも前に見え"},
+         [&] {
+             p.keepOnTop(kCdio);
              click(p.part(PartKind::picBoard, 1));
          },
          [&] {
              // Floating over the client area, the memory window stays above the board
              // window however often the boards are clicked.
-             QWidget* frame = p.windows().frame(WindowId::frmDumpCDIO);
-             QVERIFY(p.dump(kCdio)->chkTopMost()->isChecked());
-             QVERIFY(frame->isVisible());
-             QCOMPARE(frame->parentWidget(), static_cast<QWidget*>(p.mainWindow()));
-             const QObjectList& stack = p.mainWindow()->children();
-             QVERIFY(stack.indexOf(frame) >
-                     stack.indexOf(static_cast<QObject*>(p.mainWindow()->mdiArea())));
+             QVERIFY(p.windows().frame(WindowId::frmDumpCDIO)->isVisible());
+             QVERIFY(p.rowLabelInSight(kCdio, "08x"));
+             QVERIFY(!p.inSight(p.spot(PartKind::picPO, 16 + 0)));
          }},
-        {9,
+        {10,
          {"Board-1 の CLR ボタンをダブルクリック", "押したまま", "Board-1 の LED がすべて消え"},
          [&] {
              // The second press of the double-click is held.
@@ -129,7 +138,7 @@ void TourDOWordTest::followTheTour() {
              QCOMPARE(p.pins(PartKind::picPO, 0), QStringLiteral("0000000000000000"));
              QCOMPARE(p.pins(PartKind::picPO, 16), QStringLiteral("1111000000001111"));
          }},
-        {10,
+        {11,
          {"マウスのボタンを離して", "次のフレームで LED の 0～7 がまた点き"},
          [&] {
              QTest::mouseRelease(clr, Qt::LeftButton, {}, clr->rect().center());
@@ -137,7 +146,7 @@ void TourDOWordTest::followTheTour() {
              p.ticks(1);
          },
          [&] { QCOMPARE(p.pins(PartKind::picPO, 0), QStringLiteral("0000000011111111")); }},
-        {11,
+        {12,
          {"SA 1 の DO ワードに 0000 を書いて", "Board-1 の LED が消え"},
          [&] {
              p.writeMemory(kCdio, sa1, "0000");

@@ -44,24 +44,37 @@ void TourFaultsTest::followTheTour() {
     p.follow({
         {1, {"ケーブル抜け", "SA の重複", "クロックの違い", "ノイズ"}, {}, {}},
         {2,
-         {"コントロールワードの上位バイト", "Memory dump - Control + DI + DO", "00x の行"},
+         {"コントロールワードの上位バイト", "Memory dump - Control + DI + DO",
+          "00x～07x の行がコントロール領域", "SA 1～5 は 00x の行"},
          [&] { p.ticks(1); },
          [&] {
              for (int sa = 1; sa <= 5; ++sa)
                  QCOMPARE(word(sa), QStringLiteral("0000"));
+             // The control area (cells 0 to 127) holds the rows 00x to 07x; DO begins at 08x.
+             QCOMPARE(p.cellAt(kCdio, "00x", "-3,2"), control(1));
+             QCOMPARE(p.cellAt(kCdio, "07x", "-F,E"), 16 * 7);
+             QCOMPARE(p.cellAt(kCdio, "08x", "-1,0"), 16 * 8 + 14);
          }},
         {3,
+         {"ボードをクリックすると「HardWare」が前に出て", "行の見出し（00x など）が隠れます",
+          "常に手前に表示", "いつも前に見え"},
+         [&] { p.keepOnTop(kCdio); },
+         {}},
+        {4,
          {"INT0R の値をダブルクリック", "2000", "C1 イベント（初めての失敗）"},
          [&] { p.writeRegister(kRowINT0R, 0, "2000"); },
          [&] { QCOMPARE(p.regValue(kRowINT0R), QStringLiteral("2000")); }},
-        {4,
+        {5,
          {"Board-5 の左上のコネクタをダブルクリック", "Board-3 とつなぐケーブルが抜け"},
-         [&] { dblClick(p.part(PartKind::picBOARD2_RXD, 4)); },
+         [&] {
+             p.activateMain(); // as the click does, after the Register Write dialog
+             dblClick(p.part(PartKind::picBOARD2_RXD, 4));
+         },
          [&] {
              QVERIFY(!p.model(PartKind::picBOARD2_RXD, 3).isOn());
              QVERIFY(p.shows(PartKind::picCableDn, 2, {Ils::Cable, 3}));
          }},
-        {5,
+        {6,
          {"Chk1 と Chk2 が 1.5 秒ほど赤く光り", "C1CR と C2CR が 0001 に"},
          [&] { p.ticks(1); },
          [&] {
@@ -75,22 +88,23 @@ void TourFaultsTest::followTheTour() {
              QVERIFY(p.shows(PartKind::picChkLED, 0, kLedRedDark));
              QVERIFY(p.shows(PartKind::picChkLED, 1, kLedRedDark));
          }},
-        {6,
+        {7,
          {"00x の行「-B,A」の列（SA 5）が 7C00 に", "失敗回数 7（ビット 6～4）", "7 で止まります"},
          {},
          [&] {
+             QVERIFY(p.rowLabelInSight(kCdio, "00x"));
              QCOMPARE(p.heading(kCdio, control(5), 2), QStringLiteral("-B,A"));
              QCOMPARE(word(5), QStringLiteral("7C00"));
              QCOMPARE(word(3), QStringLiteral("0000"));
          }},
-        {7,
+        {8,
          {"TQ230 から User CPU へ INT0 の矢印が出て、INT0R が 2020 に", "要求ビット 5"},
          {},
          [&] {
              QVERIFY(p.lampShows(2));
              QCOMPARE(p.regValue(kRowINT0R), QStringLiteral("2020"));
          }},
-        {8,
+        {9,
          {"Board-5 の左上のコネクタをもう一度ダブルクリック", "SA 5 が 0000 に戻り"},
          [&] {
              dblClick(p.part(PartKind::picBOARD2_RXD, 4));
@@ -100,7 +114,7 @@ void TourFaultsTest::followTheTour() {
              QCOMPARE(word(5), QStringLiteral("0000"));
              QCOMPARE(c1cr(), 1);
          }},
-        {9,
+        {10,
          {"INT0R の値をダブルクリック", "2020 のまま Write", "矢印が消え", "C1CR と C2CR は"},
          [&] {
              const SeenDialog seen = p.writeRegister(kRowINT0R, 1, "");
@@ -112,7 +126,7 @@ void TourFaultsTest::followTheTour() {
              QCOMPARE(p.regValue(kRowC1CR), QStringLiteral("0001"));
              QCOMPARE(p.regValue(kRowC2CR), QStringLiteral("0001"));
          }},
-        {10,
+        {11,
          {"Board-5 の SA. のロータリースイッチをダブルクリック", "0x03 を選んで",
           "「ボード3と、ボード5のＳＡが重複しています｡…」", "OK"},
          [&] {
@@ -126,8 +140,8 @@ void TourFaultsTest::followTheTour() {
              QTRY_VERIFY(!warning.isEmpty());
              QVERIFY(warning.contains(QStringLiteral("ボード3と、ボード5のＳＡが重複しています｡")));
          }},
-        {11,
-         {"SA 3 と SA 5 が 7C00 になり", "C1CR と C2CR が 2 つ増え", "2 枚が同時に答えて"},
+        {12,
+         {"SA 3 と SA 5 が 7C00 になり", "C1CR と C2CR が 2 つ増え", "応答がぶつかって壊れ"},
          [&] { p.ticks(1); },
          [&] {
              QCOMPARE(word(3), QStringLiteral("7C00"));
@@ -136,8 +150,9 @@ void TourFaultsTest::followTheTour() {
              QCOMPARE(c1cr(), c1Before + 2);
              QCOMPARE(c2cr(), c2Before + 2);
          }},
-        {12,
-         {"ロータリースイッチを 0x05 に戻して", "SA 3 と SA 5 が 0000 に戻り"},
+        {13,
+         {"ロータリースイッチを 0x05 に戻して", "SA 3 と SA 5 が 0000 に戻り",
+          "INT0R のビット 13（許可）は 1 のまま", "INT0 の矢印がまた出て、INT0R は 2020 に"},
          [&] {
              choose(PartKind::picSA, 4, PartKind::cmbSA, 2, 4, settings.satSA[2], 5);
              p.ticks(1);
@@ -145,8 +160,11 @@ void TourFaultsTest::followTheTour() {
          [&] {
              QCOMPARE(word(3), QStringLiteral("0000"));
              QCOMPARE(word(5), QStringLiteral("0000"));
+             // The C1 events of the duplicate SA raised request bit 5 again.
+             QVERIFY(p.lampShows(2));
+             QCOMPARE(p.regValue(kRowINT0R), QStringLiteral("2020"));
          }},
-        {13,
+        {14,
          {"Board-1 の発振器（48MHz）をダブルクリック", "24MHz を選んで", "SA 1 と SA 2 が 7C00 に",
           "カスケードの Board-2"},
          [&] {
@@ -160,7 +178,7 @@ void TourFaultsTest::followTheTour() {
              QCOMPARE(word(2), QStringLiteral("7C00"));
              QCOMPARE(word(3), QStringLiteral("0000"));
          }},
-        {14,
+        {15,
          {"発振器を 48MHz に戻して", "SA 1 と SA 2 が 0000 に戻り", "BCR", "48MHz"},
          [&] {
              choose(PartKind::picClock, 1, PartKind::cmbClock, 1, 0, settings.boardClock[1], 0);
@@ -172,14 +190,20 @@ void TourFaultsTest::followTheTour() {
              QCOMPARE(p.regValue(8), QStringLiteral("0013")); // bits 1-0 set: 48MHz
              QCOMPARE(settings.boardClock[0], int16_t(0));
          }},
-        {15,
-         {"NOISE の稲妻を数秒押したまま", "C1CR が少しずつ増え", "離すとノイズは止まります"},
+        {16,
+         {"NOISE の稲妻を数秒押したまま", "C1CR は 1 秒に十数ずつ、C2CR も 1～2 ずつ増え",
+          "離すとノイズは止まります"},
          [&] {
              c1Before = c1cr();
+             c2Before = c2cr();
              QWidget* noise = p.part(PartKind::picNoise);
              QTest::mousePress(noise, Qt::LeftButton, {}, noise->rect().center());
              p.ticks(150); // three seconds of RUN
-             QVERIFY(c1cr() > c1Before);
+             // About one frame in 195 is lost, each loss a first failure; every eleventh
+             // loss takes four more frames of its SA along, a third failure in a row.
+             QVERIFY2(c1cr() - c1Before > 30, qPrintable(QString::number(c1cr() - c1Before)));
+             QVERIFY2(c2cr() - c2Before >= 3, qPrintable(QString::number(c2cr() - c2Before)));
+             QVERIFY2(c2cr() - c2Before <= 6, qPrintable(QString::number(c2cr() - c2Before)));
              QTest::mouseRelease(noise, Qt::LeftButton, {}, noise->rect().center());
          },
          [&] {

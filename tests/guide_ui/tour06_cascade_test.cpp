@@ -1,6 +1,7 @@
 // The cascade tour walked as a learner walks it: a DO word and a DIP switch of SA 2
-// reach Board-2, detaching it makes SA 2 fail, attaching it again brings the answers
-// back, and moving Board-1 to SA 2 makes Board-2 collide with Board-3.
+// reach Board-2, the memory window kept on top shows its rows, detaching Board-2 makes
+// SA 2 fail, attaching it again brings the answers back, and moving Board-1 to SA 2
+// makes Board-2 collide with Board-3 and hands SA 2's words to Board-1.
 
 #include "tour_scenario.h"
 
@@ -19,12 +20,13 @@ void Tour06CascadeTest::walk() {
     p.ticks(2);
 
     QVERIFY(p.says(QStringLiteral("Board-2 と Board-4")));
+    QVERIFY(p.says(QStringLiteral("Board-1 と Board-3（マスタ）")));
     QVERIFY(p.part(PartKind::picBoard, 2)->isVisible());
     QVERIFY(p.part(PartKind::picBoard, 4)->isVisible());
 
     // Board-2 answers at Board-1's SA + 1.
     p.turnTo(2);
-    QVERIFY(p.says(QStringLiteral("SA + 1")));
+    QVERIFY(p.says(QStringLiteral("マスタの SA + 1")));
     QCOMPARE(p.app->sim.settings.satSA[0], 1);
     QCOMPARE(p.app->sim.settings.satSA[1], 3);
     for (int sa = 1; sa <= 5; ++sa)
@@ -45,28 +47,37 @@ void Tour06CascadeTest::walk() {
     }
 
     p.turnTo(5);
+    QVERIFY(p.says(QStringLiteral("行の見出し（00x など）が隠れます")));
+    QVERIFY(p.asks(QStringLiteral("常に手前に表示")));
+    p.keepOnTop(kCdio);
+    QVERIFY(p.shows(QStringLiteral("いつも前に見え")));
+
+    p.turnTo(6);
     QVERIFY(p.asks(QStringLiteral("Board-2 の一番左の DIP スイッチ（15 番）")));
+    p.activateMain(); // as the click does, after the Memory Write dialog
     click(p.spot(PartKind::picPI, 16 + 15));
     p.ticks(2);
+    QVERIFY(p.rowLabelInSight(kCdio, "10x"));
     QVERIFY(
         p.shows(QStringLiteral("DI 領域「10x」の行「-5,4」の列（SA 2 の DI ワード）が 8000 に")));
     QCOMPARE(p.shownAt(kCdio, "10x", "-5,4"), QStringLiteral("8000"));
     QCOMPARE(p.dump(kCdio)->cellColour(p.cellAt(kCdio, "10x", "-5,4")), QColor(255, 0, 0));
 
-    p.turnTo(6);
+    p.turnTo(7);
     QVERIFY(p.asks(QStringLiteral("Board-1 と Board-2 の間のケーブル")));
     dblClick(p.part(PartKind::picBridge, 0));
     QVERIFY(p.shows(QStringLiteral("Board-2 が消えます")));
     QVERIFY(!p.part(PartKind::picBoard, 2)->isVisible());
     p.ticks(3);
 
-    p.turnTo(7);
+    p.turnTo(8);
     QVERIFY(
         p.shows(QStringLiteral("「00x」の行「-5,4」の列（SA 2 のコントロールワード）が 7C00 に")));
     QCOMPARE(p.shownAt(kCdio, "00x", "-5,4"), QStringLiteral("7C00"));
+    QVERIFY(p.rowLabelInSight(kCdio, "00x"));
     QVERIFY(p.says(QStringLiteral("ビット 4～6 は連続失敗の回数（7 で止まる）")));
 
-    p.turnTo(8);
+    p.turnTo(9);
     QVERIFY(p.shows(QStringLiteral("C1CR と C2CR が 0001 に")));
     QCOMPARE(p.regValue(kRowC1CR), QStringLiteral("0001"));
     QCOMPARE(p.regValue(kRowC2CR), QStringLiteral("0001"));
@@ -77,7 +88,7 @@ void Tour06CascadeTest::walk() {
     QCOMPARE(p.parts().picChkLED[0].picture, kLedRedDark);
     QCOMPARE(p.parts().picChkLED[1].picture, kLedRedDark);
 
-    p.turnTo(9);
+    p.turnTo(10);
     QVERIFY(p.asks(QStringLiteral("Board-1 の右端にある縦長の黒いコネクタ")));
     dblClick(p.part(PartKind::picFConn, 0));
     p.ticks(2);
@@ -87,7 +98,7 @@ void Tour06CascadeTest::walk() {
     QVERIFY(p.shows(QStringLiteral("SA 2 のコントロールワードは 0000 に")));
     QCOMPARE(p.shownAt(kCdio, "00x", "-5,4"), QStringLiteral("0000"));
 
-    p.turnTo(10);
+    p.turnTo(11);
     QVERIFY(p.asks(QStringLiteral("Board-1 の SA. のロータリースイッチ")));
     QVERIFY(p.asks(QStringLiteral("0x02")));
     QVERIFY(p.shows(QStringLiteral("「ボード2と、ボード3のＳＡが重複しています｡…」")));
@@ -103,14 +114,28 @@ void Tour06CascadeTest::walk() {
     QCOMPARE(p.app->sim.settings.satSA[0], 2);
     p.ticks(3);
 
-    p.turnTo(11);
+    p.turnTo(12);
     QVERIFY(p.says(QStringLiteral("Board-2 は 03 になり")));
-    QVERIFY(p.shows(QStringLiteral("どちらのコントロールワードも 7C00 に")));
+    QVERIFY(p.says(QStringLiteral("どのボードも応答しない SA 1 も失敗し")));
+    QVERIFY(p.shows(QStringLiteral("コントロールワードが 7C00 に")));
     QCOMPARE(p.shownAt(kCdio, "00x", "-3,2"), QStringLiteral("7C00")); // SA 1: nobody
     QCOMPARE(p.shownAt(kCdio, "00x", "-7,6"), QStringLiteral("7C00")); // SA 3: collision
     QCOMPARE(p.shownAt(kCdio, "00x", "-5,4"), QStringLiteral("0000")); // SA 2: Board-1
 
-    p.turnTo(12);
+    // SA 2's words now travel between the center and Board-1.
+    p.turnTo(13);
+    QVERIFY(p.says(QStringLiteral("SA 2 の DO ワード FF00 は Board-1 が受け取り")));
+    QVERIFY(p.shows(QStringLiteral("その LED 8～15 が点き")));
+    QVERIFY(p.says(QStringLiteral("Board-2 の LED は消えます")));
+    for (int pin = 0; pin < 16; ++pin) {
+        QCOMPARE(p.parts().picPO[pin].picture, pin >= 8 ? kLedGreen : kLedDark); // Board-1
+        QCOMPARE(p.parts().picPO[16 + pin].picture, kLedDark);                   // Board-2
+    }
+    QVERIFY(p.says(QStringLiteral("SA 2 の DI ワードも Board-1 のスイッチの 0000 になり")));
+    QVERIFY(p.shows(QStringLiteral("10x の行「-5,4」の列は 8000 から 0000 に")));
+    QCOMPARE(p.shownAt(kCdio, "10x", "-5,4"), QStringLiteral("0000"));
+
+    p.turnTo(14);
     QVERIFY(p.asks(QStringLiteral("ロータリースイッチ")));
     QVERIFY(p.asks(QStringLiteral("0x01")));
     {
@@ -124,9 +149,10 @@ void Tour06CascadeTest::walk() {
     QCOMPARE(p.shownAt(kCdio, "00x", "-3,2"), QStringLiteral("0000"));
     QCOMPARE(p.shownAt(kCdio, "00x", "-7,6"), QStringLiteral("0000"));
 
-    p.turnTo(13);
+    p.turnTo(15);
     QVERIFY(p.says(QStringLiteral("「No2.カスケード接続」")));
     QVERIFY(p.onLastPage());
+    QVERIFY(p.everyPageChecked());
 }
 
 QTEST_MAIN(Tour06CascadeTest)

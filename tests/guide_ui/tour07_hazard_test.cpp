@@ -153,6 +153,7 @@ void Tour07HazardTest::walk() {
     QVERIFY(p.shows(QStringLiteral("Memory Read の窓は閉じます")));
     QVERIFY(!r->isVisible());
     QVERIFY(p.onLastPage());
+    QVERIFY(p.everyPageChecked());
 }
 
 QTEST_MAIN(Tour07HazardTest)

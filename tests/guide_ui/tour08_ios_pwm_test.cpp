@@ -176,6 +176,7 @@ void Tour08IosPwmTest::walk() {
     QVERIFY(!p.part(PartKind::picBoard, 6)->isVisible());
     QCOMPARE(pinRoles(p), QStringLiteral("OOOOOOOOOOOOOOOO"));
     QVERIFY(p.onLastPage());
+    QVERIFY(p.everyPageChecked());
 }
 
 QTEST_MAIN(Tour08IosPwmTest)

@@ -1,7 +1,8 @@
-// The serial data tour walked as a learner walks it: a word sent in through Board-1's
-// serial data generator lights its SE LED and the station's request bit, a second word
-// into Board-3, stepped with "1-Time", shows DREQF in SSR for one cycle, a pending word
-// refuses the generator, and commands 7 and 15 fetch both words into C7.
+// The serial data tour walked as a learner walks it: the memory window kept on top, a
+// word sent in through Board-1's serial data generator lights its SE LED and the
+// station's request bit, a second word into Board-3, stepped with "1-Time", shows DREQF
+// in SSR for one cycle, a pending word refuses the generator, and commands 7 and 15
+// fetch both words into C7, the control window in front of the C1～C7 window.
 
 #include "board/ui/frm_edit_serial.h"
 #include "tour_scenario.h"
@@ -56,6 +57,12 @@ void Tour09SerialTest::walk() {
     QVERIFY(p.says(QStringLiteral("コマンド 7 で C7 に読み込みます")));
 
     p.turnTo(2);
+    QVERIFY(p.says(QStringLiteral("行の見出し（00x など）が隠れます")));
+    QVERIFY(p.asks(QStringLiteral("常に手前に表示")));
+    p.keepOnTop(kCdio);
+    QVERIFY(p.shows(QStringLiteral("いつも前に見え")));
+
+    p.turnTo(3);
     QVERIFY(p.asks(QStringLiteral("Board-1 の右側、SE の LED のすぐ下にある回路")));
     QVERIFY(p.shows(QStringLiteral("Serial Data Generator")));
     QVERIFY(p.asks(QStringLiteral("12AB")));
@@ -66,25 +73,26 @@ void Tour09SerialTest::walk() {
     const Sent first = sendSerial(p, 0, "12AB");
     QCOMPARE(first.title, QStringLiteral("Serial Data Generator"));
 
-    p.turnTo(3);
+    p.turnTo(4);
     QVERIFY(p.shows(QStringLiteral("Set で SDI、SCK、SLD の波形")));
     QVERIFY(first.drawn);
     QVERIFY(p.shows(QStringLiteral("Start で波形が流れ出し、SERIAL DATA の矢印")));
     QVERIFY(first.arrowShown);
     QVERIFY(!p.part(PartKind::picSerialInt, 0)->isVisible());
 
-    p.turnTo(4);
+    p.turnTo(5);
     p.ticks(2);
     QVERIFY(p.shows(QStringLiteral("Board-1 の SE の LED が緑に点灯")));
     QVERIFY(seLit(p, 0));
     QVERIFY(p.shows(
         QStringLiteral("「00x」の行、見出し「-3,2」の列（SA 1 のコントロールワード）が 0100 に")));
     QCOMPARE(p.shownAt(kCdio, "00x", "-3,2"), QStringLiteral("0100"));
-
-    p.turnTo(5);
-    QVERIFY(p.says(QStringLiteral("SSR の上位バイトのビット 1（DREQF）")));
+    QVERIFY(p.rowLabelInSight(kCdio, "00x"));
 
     p.turnTo(6);
+    QVERIFY(p.says(QStringLiteral("SSR の上位バイトのビット 1（DREQF）")));
+
+    p.turnTo(7);
     QVERIFY(p.asks(QStringLiteral("STOP")));
     p.clickRunMode(kStop);
     QCOMPARE(p.st().runMode, int16_t{kStop});
@@ -94,7 +102,7 @@ void Tour09SerialTest::walk() {
     sendSerial(p, 2, "5678");
     QCOMPARE(p.mainWindow()->simulationSteps(), steps); // stopped: no frame yet
 
-    p.turnTo(7);
+    p.turnTo(8);
     QVERIFY(p.shows(QStringLiteral("Board-3 の SE が点灯")));
     QVERIFY(seLit(p, 2));
     QVERIFY(p.asks(QStringLiteral("1-Time")));
@@ -110,9 +118,9 @@ void Tour09SerialTest::walk() {
     QVERIFY(p.shows(QStringLiteral("「-7,6」の列（SA 3 のコントロールワード）が 0100 に")));
     QVERIFY(sa3Seen);
 
-    p.turnTo(8);
+    p.turnTo(9);
     QVERIFY(p.shows(QStringLiteral("Register Window の SSR は 0281 に")));
-    QVERIFY(p.says(QStringLiteral("下位 81 は SCAN（80H）と次の SA 1")));
+    QVERIFY(p.says(QStringLiteral("下位 81 は SCAN（80H）と次の SA 1 です。")));
     const int dreqf = ssr.indexOf(QStringLiteral("0281"));
     QVERIFY2(dreqf >= 0, qPrintable(ssr.join(' ')));
     QVERIFY(p.shows(QStringLiteral("次のサイクルの終わりに上位は 00 に")));
@@ -121,14 +129,14 @@ void Tour09SerialTest::walk() {
     for (int i = dreqf + 1; i < later; ++i)
         QVERIFY(ssr[i].startsWith(QStringLiteral("02")));
 
-    p.turnTo(9);
+    p.turnTo(10);
     QVERIFY(p.asks(QStringLiteral("Board-3 の回路")));
     dblClick(p.part(PartKind::picSDI, 2));
     QVERIFY(p.shows(QStringLiteral("「SEがローレベル(LED点灯)中は入力できません。」")));
     QCOMPARE(p.message(), QStringLiteral("SEがローレベル(LED点灯)中は入力できません。"));
     QVERIFY(!p.app->windows().isShown(WindowId::frmEditSerial));
 
-    p.turnTo(10);
+    p.turnTo(11);
     QVERIFY(p.asks(QStringLiteral("RUN")));
     p.clickRunMode(kRun);
     QCOMPARE(p.st().runMode, int16_t{kRun});
@@ -140,7 +148,7 @@ void Tour09SerialTest::walk() {
              QStringLiteral("002"));
     p.ticks(2);
 
-    p.turnTo(11);
+    p.turnTo(12);
     QVERIFY(p.shows(QStringLiteral("Board-1 の SE の LED が消え")));
     QVERIFY(!seLit(p, 0));
     QVERIFY(p.shows(QStringLiteral("コントロールワードは 0000 に")));
@@ -153,16 +161,31 @@ void Tour09SerialTest::walk() {
     QVERIFY(p.dump(kC17) && p.dump(kC17)->isShown());
     QCOMPARE(p.dump(kC17)->windowTitle(), QStringLiteral("Memory dump - C1～C7"));
 
-    p.turnTo(12);
+    p.turnTo(13);
     QVERIFY(p.shows(QStringLiteral("「48x」の行、見出し「-3,2」の列（SA 1 の C7）が 12AB")));
     QCOMPARE(p.shownAt(kC17, "48x", "-3,2"), QStringLiteral("12AB"));
+    QVERIFY(p.says(
+        QStringLiteral("見出しや 48x の行が隠れていたら、C1～C7 の窓のタイトルバーをドラッグ")));
+    // The C1～C7 window opens in front of the client area's windows, but not of the
+    // control window kept on top.
+    const QList<QWidget*> front = p.childWindowsFrontFirst();
+    QCOMPARE(front.value(0), p.app->windows().frame(WindowId::frmDumpCDIO));
+    QCOMPARE(front.value(1), p.app->windows().frame(WindowId::frmDumpC17));
+    DumpPicture* c17 = p.dump(kC17)->picture1();
+    QVERIFY(p.inSight(c17, c17->cellRect(p.cellAt(kC17, "48x", "-3,2")).center()));
+
+    p.turnTo(14);
+    QVERIFY(p.says(QStringLiteral("コントロール+DI+DO の窓が C1～C7 の窓に隠れていたら")));
+    QVERIFY(p.asks(QStringLiteral("そのタイトルバーをクリック")));
+    p.clickTitle(WindowId::frmDumpCDIO);
+    QVERIFY(p.rowLabelInSight(kCdio, "00x"));
     QVERIFY(p.asks(QStringLiteral("「00x」の行「-7,6」の列の右の 2 桁（006H）")));
     QVERIFY(p.asks(QStringLiteral("0F")));
     QCOMPARE(p.writeMemory(kCdio, "00x", "-7,6", "0F", kAccess8, kLow).address,
              QStringLiteral("006"));
     p.ticks(2);
 
-    p.turnTo(13);
+    p.turnTo(15);
     QVERIFY(p.shows(QStringLiteral("Board-3 の SE が消え")));
     QVERIFY(!seLit(p, 2));
     QVERIFY(p.shows(QStringLiteral("C7 の「-7,6」の列（SA 3 の C7）に 5678 が")));
@@ -170,6 +193,7 @@ void Tour09SerialTest::walk() {
     QVERIFY(p.says(QStringLiteral("1 回読むとコマンド 0 に戻ります")));
     QCOMPARE(p.mem(0x006), uint8_t{0});
     QVERIFY(p.onLastPage());
+    QVERIFY(p.everyPageChecked());
 }
 
 QTEST_MAIN(Tour09SerialTest)

@@ -1,7 +1,9 @@
 // The Full/Half tour walked as a learner walks it: the jumpers refuse while scanning,
-// SCR stops the scan, the jumpers switch every board to Half with the mismatch warning,
-// SCR refuses to start while BCR still says Full, BCR made Half lets the scan run, the
-// center board's diagram follows, and the way back to Full as the last page tells it.
+// SCR stops the scan, the jumpers switch every board to Half with the mismatch warning
+// and the pulse transformers each board loses, SCR refuses to start while BCR still
+// says Full, BCR made Half lets the scan run with every station answering as it did at
+// Full, the center board's diagram follows, and the way back to Full as the last page
+// tells it.
 
 #include "board/ui/frm_kairozu.h"
 #include "tour_scenario.h"
@@ -24,12 +26,20 @@ QString jumpers(TourScenario& p) {
     return s;
 }
 
-// The pulse transformers shown on Board-1, Board-3 and Board-5.
-int pulseTransformers(TourScenario& p) {
-    int n = 0;
-    for (int i = 4; i < 10; ++i)
-        n += p.part(PartKind::picPTR, i)->isVisible() ? 1 : 0;
-    return n;
+// The pulse transformers shown on each board, the center board first: "4 2 0 2 0 2".
+QString pulseTransformers(TourScenario& p) {
+    QStringList counts;
+    for (int b = 0; b <= 5; ++b) {
+        QWidget* board = p.part(PartKind::picBoard, b);
+        const QRect area(board->mapTo(p.board(), QPoint(0, 0)), board->size());
+        int n = 0;
+        for (int i = 0; i < 10; ++i) {
+            QWidget* prt = p.part(PartKind::picPTR, i);
+            n += prt->isVisible() && area.contains(prt->mapTo(p.board(), prt->rect().center()));
+        }
+        counts << QString::number(n);
+    }
+    return counts.join(u' ');
 }
 
 // Every station's control word shows a status byte of 00.
@@ -56,8 +66,10 @@ void Tour10FullHalfTest::walk() {
     p.turnTo(2);
     QVERIFY(p.says(QStringLiteral("JMP-F")));
     QCOMPARE(jumpers(p), QStringLiteral("FFFF"));
-    QVERIFY(p.says(QStringLiteral("パルストランス（PRT）は 2 個")));
-    QCOMPARE(pulseTransformers(p), 6);
+    QVERIFY(
+        p.says(QStringLiteral("パルストランス（PRT）はセンタに 4 個、Board-1・3・5 に 2 個ずつ")));
+    QCOMPARE(pulseTransformers(p), QStringLiteral("4 2 0 2 0 2"));
+    QVERIFY(everyStationAnswers(p)); // at Full, as later at Half
     QVERIFY(p.says(QStringLiteral("BCR は 0013")));
     QCOMPARE(p.regValue(kRowBCR), QStringLiteral("0013"));
 
@@ -98,11 +110,13 @@ void Tour10FullHalfTest::walk() {
     }
 
     p.turnTo(6);
-    QVERIFY(p.shows(
-        QStringLiteral("すべてのジャンパが JMP-H に変わり、各ボードの PRT が 1 個ずつ消えました")));
+    QVERIFY(p.shows(QStringLiteral("ジャンパがすべて JMP-H になり、PRT がセンタボードで 2 "
+                                   "個、Board-1・3・5 で 1 個ずつ消えました")));
     QCOMPARE(jumpers(p), QStringLiteral("HHHH"));
-    QCOMPARE(pulseTransformers(p), 3);
-    QVERIFY(p.part(PartKind::picPTR, 0)->isVisible() && !p.part(PartKind::picPTR, 1)->isVisible());
+    QVERIFY(p.says(QStringLiteral("カスケードボードには PRT がありません")));
+    QCOMPARE(pulseTransformers(p), QStringLiteral("2 1 0 1 0 1"));
+    QVERIFY(p.says(QStringLiteral("BCR のビット 4 がまだ Full だから")));
+    QCOMPARE(p.regValue(kRowBCR), QStringLiteral("0013"));
 
     p.turnTo(7);
     QVERIFY(p.asks(QStringLiteral("SCR の右側の「00」")));
@@ -142,10 +156,17 @@ void Tour10FullHalfTest::walk() {
     }
     QVERIFY(p.shows(QStringLiteral("SCAN の LED が点灯")));
     QVERIFY(p.scanLedLit());
+    QVERIFY(p.says(QStringLiteral("どのボードも応答し")));
     QVERIFY(p.shows(QStringLiteral("コントロールワードの上位バイトは 00 のまま")));
     QVERIFY(everyStationAnswers(p));
 
+    // What the transfer mode does and does not decide, as the pages before showed it.
     p.turnTo(10);
+    QVERIFY(p.says(QStringLiteral("全2重か半2重かは、ボードが応答するかどうかには関係しません")));
+    QVERIFY(p.says(QStringLiteral("食い違うと SCR への書き込みが止められ")));
+    QVERIFY(p.says(QStringLiteral("ジャンパや BCR を変えたときに警告が出る")));
+
+    p.turnTo(11);
     QVERIFY(p.asks(QStringLiteral("Center-Board の TQ230 のチップ")));
     dblClick(p.part(PartKind::picTQ2, 0));
     auto* diagram = p.app->windows().existingAs<FrmKairozu>(WindowId::frmKAIROZU);
@@ -155,7 +176,7 @@ void Tour10FullHalfTest::walk() {
     QVERIFY(!diagram->picKAIROZU()->pixmap().isNull());
 
     // The way back as the last page tells it, the diagram following the jumpers.
-    p.turnTo(11);
+    p.turnTo(12);
     QVERIFY(
         p.says(QStringLiteral("SCR に 0000 を書いて止め、ジャンパを Full に戻し（警告は OK）")));
     p.writeRegister(kRowSCR, kLow, "0000");
@@ -174,6 +195,7 @@ void Tour10FullHalfTest::walk() {
     QVERIFY(p.scanLedLit());
     QVERIFY(everyStationAnswers(p));
     QVERIFY(p.onLastPage());
+    QVERIFY(p.everyPageChecked());
 }
 
 QTEST_MAIN(Tour10FullHalfTest)

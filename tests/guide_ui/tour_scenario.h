@@ -13,7 +13,11 @@
 //
 // A scenario may also walk the pages itself: turnTo(k), then asks(s) (s is in the
 // page's blue text, what the learner clicks or types) and shows(s) (in its red text,
-// what the learner will see) before it does the step and checks it.
+// what the learner will see) before it does the step and checks it; in the end
+// everyPageChecked() demands that it checked what every page says.
+//
+// The test's screen shows no window over another, so where a page depends on which
+// window lies in front, the scenario asks inSight() of the spot the learner looks at.
 
 #include "board/ui/frm_hard.h"
 #include "board/ui/register_board_windows.h"
@@ -41,9 +45,13 @@
 #include "support/shell.h"
 #include "support/user_input.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -148,6 +156,9 @@ public:
         QVERIFY(started);
         QVERIFY(tour() && windows().isShown(WindowId::frmNavigation));
         QCOMPARE(page(), 1);
+        pageCount_ = pageCount();
+        checked_.clear();
+        activateMain();
     }
 
     FrmNavigation* tour() { return windows().existingAs<FrmNavigation>(WindowId::frmNavigation); }
@@ -170,9 +181,19 @@ public:
     bool shows(const QString& s) { return inColour(s, QColor(255, 0, 0)); }
     // The page shown names s, in any colour.
     bool says(const QString& s) {
+        checked_.insert(page());
         if (pageText().contains(s)) return true;
         qWarning("page %d does not say \"%s\": %s", page(), qPrintable(s), qPrintable(pageText()));
         return false;
+    }
+    // What every page of the tour says has been checked.
+    bool everyPageChecked() const {
+        for (int p = 1; p <= pageCount_; ++p)
+            if (!checked_.count(p)) {
+                qWarning("nothing that page %d says was checked", p);
+                return false;
+            }
+        return true;
     }
     // The page shown is the tour's last: "Next" is disabled and the index reads n/n.
     bool onLastPage() {
@@ -184,7 +205,6 @@ public:
     void follow(const std::vector<TourStep>& steps) {
         // The last step may end the tour and its window.
         const int count = pageCount();
-        std::set<int> covered;
         for (const TourStep& step : steps) {
             QVERIFY2(step.page >= page(), "the steps go in page order");
             while (page() < step.page) {
@@ -203,12 +223,9 @@ public:
             if (QTest::currentTestFailed()) return;
             if (step.check) step.check();
             if (QTest::currentTestFailed()) return;
-            covered.insert(step.page);
+            if (!step.says.isEmpty()) checked_.insert(step.page);
         }
-        std::set<int> every;
-        for (int p = 1; p <= count; ++p)
-            every.insert(p);
-        QVERIFY2(covered == every, "every page of the tour has its step");
+        QVERIFY2(everyPageChecked(), "every page of the tour has its step");
     }
 
     // --- the program
@@ -270,14 +287,18 @@ public:
         dblClickCell(area, k);
         return seen;
     }
-    // The mouse over hexadecimal cell k, arriving from beside it. The window moves to
-    // the client area's corner first, where the test screen reports the pointer.
+    // The mouse over hexadecimal cell k, arriving from beside it. The window visits the
+    // client area's corner meanwhile, where the test screen reports the pointer, and
+    // returns to where the learner has it.
     void pointAt(int area, int k) {
+        QWidget* frame = windows().frame(dumpWindowId(area));
+        const QPoint was = frame->pos();
         windows().move(dumpWindowId(area), 0, 0);
         DumpPicture* picture = dump(area)->picture1();
         const QPoint at = picture->cellRect(k).center();
         QTest::mouseMove(picture, at + QPoint(1, 0));
         QTest::mouseMove(picture, at);
+        frame->move(was);
     }
 
     uint8_t mem(int address) const { return app->sim.st.chipMem[address]; }
@@ -383,6 +404,79 @@ public:
         return model(PartKind::picScanLed).tagIs("0") && shows(PartKind::picScanLed, 0, kLedDark);
     }
 
+    // --- the windows in front
+
+    // The child windows shown in the main window, front first: the memory windows kept
+    // on top lie above the client area, whose windows follow in their stacking order.
+    QList<QWidget*> childWindowsFrontFirst() {
+        QList<QWidget*> frames;
+        const QObjectList& above = mainWindow()->children();
+        for (auto it = above.crbegin(); it != above.crend(); ++it)
+            if (auto* f = qobject_cast<QMdiSubWindow*>(*it); f && f->isVisible()) frames << f;
+        const QList<QMdiSubWindow*> stack =
+            mainWindow()->mdiArea()->subWindowList(QMdiArea::StackingOrder); // back to front
+        for (auto it = stack.crbegin(); it != stack.crend(); ++it)
+            if ((*it)->isVisible()) frames << *it;
+        return frames;
+    }
+    // Whether the learner sees point `at` of w: no child window in front of w's own lies
+    // over it. Where the windows lie decides, not the size of the test's screen.
+    bool inSight(QWidget* w, QPoint at) {
+        const QPoint p = w->mapTo(mainWindow(), at);
+        for (QWidget* f : childWindowsFrontFirst()) {
+            if (f->isAncestorOf(w)) return true;
+            if (QRect(f->mapTo(mainWindow(), QPoint(0, 0)), f->size()).contains(p)) return false;
+        }
+        return false;
+    }
+    bool inSight(const FrmHard::PartSpot& s) { return inSight(s.widget, s.rect.center()); }
+    // Whether the learner sees a memory window's row label ("08x"), by which a page
+    // names a row.
+    bool rowLabelInSight(int area, const QString& rowLabel) {
+        DumpPicture* picture = dump(area)->picture1();
+        const int row =
+            rowLabel.left(2).toInt(nullptr, 16) - dump(area)->rowText().left(2).toInt(nullptr, 16);
+        const QRect first = picture->cellRect(16 * row);
+        return inSight(picture, QPoint(first.left() / 2, first.center().y()));
+    }
+    // A click on the title bar of a child window. The learner's click also activates the
+    // main window, which the test's screen never does by itself.
+    void clickTitle(WindowId id) {
+        activateMain();
+        click(windows().frame(id), titleSpot(id));
+    }
+    // The main window active, as the learner's clicks make it; then a click on a child
+    // window brings it to the front. The test's screen activates no window by itself.
+    void activateMain() {
+        QApplication::setActiveWindow(mainWindow());
+        QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
+    }
+    // The title bar of a child window dragged by `by`.
+    void dragTitle(WindowId id, QPoint by) {
+        QWidget* frame = windows().frame(id);
+        const QPoint from = titleSpot(id);
+        // The frame learns what a press will do from the pointer hovering first.
+        auto moveTo = [frame](QPoint at, Qt::MouseButtons held) {
+            QMouseEvent e(QEvent::MouseMove, QPointF(at), QPointF(frame->mapToGlobal(at)),
+                          Qt::NoButton, held, Qt::NoModifier);
+            QApplication::sendEvent(frame, &e);
+        };
+        moveTo(from, Qt::NoButton);
+        QTest::mousePress(frame, Qt::LeftButton, {}, from);
+        moveTo(from + by, Qt::LeftButton);
+        QTest::mouseRelease(frame, Qt::LeftButton, {}, from);
+    }
+    // Ticks a memory window's keep-on-top box, as the tours ask before the board clicks
+    // that would bring the board window in front of it.
+    void keepOnTop(int area) {
+        QVERIFY(!dump(area)->chkTopMost()->isChecked());
+        QCOMPARE(dump(area)->chkTopMost()->text(), QStringLiteral("常に手前に表示"));
+        click(dump(area)->chkTopMost());
+        QVERIFY(dump(area)->chkTopMost()->isChecked());
+        QCOMPARE(windows().frame(dumpWindowId(area))->parentWidget(),
+                 static_cast<QWidget*>(mainWindow()));
+    }
+
     // The transient message up now; empty when none is.
     QString message() {
         FrmMessage* m = app->messageWindow();
@@ -390,11 +484,21 @@ public:
     }
 
 private:
+    int pageCount_ = 0;
+    std::set<int> checked_; // pages whose text a check has read
+
+    // The middle of a child window's title bar, above its contents.
+    QPoint titleSpot(WindowId id) {
+        auto* frame = qobject_cast<QMdiSubWindow*>(windows().frame(id));
+        Q_ASSERT(frame && frame->widget());
+        return {frame->width() / 2, frame->widget()->y() / 2};
+    }
     void dblClickCell(int area, int k) {
         DumpPicture* picture = dump(area)->picture1();
         dblClick(picture, picture->cellRect(k).center());
     }
     bool inColour(const QString& s, const QColor& colour) {
+        checked_.insert(page());
         for (int r = 0; r < 2; ++r)
             for (const NaviRow::Piece& piece : tour()->picNav(r)->pieces())
                 if (piece.colour == colour && piece.text.contains(s)) return true;

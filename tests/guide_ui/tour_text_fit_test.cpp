@@ -1,8 +1,8 @@
 // The tours as the build ships them: the index lists the ten tours in their order, each
 // tour it lists is shipped and read, pages as its writer meant (groups of three lines,
 // the third one empty, the last group complete), every coloured run opens on the line it
-// colours, and every shown line fits its row of the tour window at the window's
-// narrowest, in the row's own font.
+// colours, every shown line fits its row of the tour window at the window's narrowest,
+// in the row's own font, and every term is spelt the one way the program's texts use.
 
 #include "core/twips.h"
 #include "core/ui/register_core_windows.h"
@@ -55,6 +55,41 @@ int strayCloser(const std::string& line) {
     return -1;
 }
 
+// Spellings the tours never use, each with the one they use instead. The program's own
+// messages, which the tours quote exactly, contain none of them.
+struct NeverForm {
+    const char* never;
+    const char* use;
+};
+constexpr NeverForm kNeverForms[] = {
+    {"センター", "センタ"},
+    {"メーカー", "メーカ"},
+    {"親ボード", "マスタ"},
+    {"子ボード", "カスケードボード"},
+    {"カウンター", "カウンタ"},
+    {"モーター", "モータ"},
+    {"ジャンパー", "ジャンパ"},
+    {"コネクター", "コネクタ"},
+    {"ドライバー", "ドライバ"},
+    {"レシーバー", "レシーバ"},
+    {"シミュレーター", "シミュレータ"},
+    {"ユーザー", "ユーザ"},
+    {"割込み", "割り込み"},
+    {"書込み", "書き込み"},
+    {"書込む", "書き込む"},
+    {"読出し", "読み出し"},
+    {"読出す", "読み出す"},
+    {"ピン", "端子"},
+    {"局", "SA or ボード"},
+    // Boards are not people, and two answers at once collide.
+    {"いなくな", "応答しません"},
+    {"誰も", "どのボードも"},
+    {"だれも", "どのボードも"},
+    {"答え", "応答"},
+    {"同時に答えて", "応答がぶつかって"},
+    {"に替わ", "に切り替わ"},
+};
+
 } // namespace
 
 class TourTextFitTest : public QObject {
@@ -62,6 +97,7 @@ class TourTextFitTest : public QObject {
 private slots:
     void indexListsTheTenTours();
     void toursPageAndFit();
+    void toursSpellEachTermOneWay();
 };
 
 void TourTextFitTest::indexListsTheTenTours() {
@@ -94,7 +130,7 @@ void TourTextFitTest::toursPageAndFit() {
         const NaviTour& t = tour->tour();
         QVERIFY2(t.status == TextFileStatus::Read, qPrintable(file + ": not read"));
         QVERIFY2(t.lineCount() % 3 == 0, qPrintable(file + ": the last page lacks its third line"));
-        QVERIFY2(t.naviPageCount >= 6 && t.naviPageCount <= 15,
+        QVERIFY2(t.naviPageCount >= 6 && t.naviPageCount <= 16,
                  qPrintable(file + QStringLiteral(": %1 pages").arg(t.naviPageCount)));
         for (int page = 1; page <= t.naviPageCount; ++page) {
             QCOMPARE(t.naviPage, page);
@@ -119,6 +155,26 @@ void TourTextFitTest::toursPageAndFit() {
             }
             if (page < t.naviPageCount) QTest::mouseClick(tour->cmdAction(1), Qt::LeftButton);
         }
+    }
+}
+
+void TourTextFitTest::toursSpellEachTermOneWay() {
+    ShippedTours p;
+    FrmNavigation* tour = p.tour();
+    const NaviData index = p.index();
+    for (size_t n = 1; n < index.naviIndex.size(); ++n) {
+        const NaviEntry& entry = index.naviIndex[n];
+        const QString file = QString::fromStdString(entry.naviFile);
+        tour->setNavigation(file);
+        QStringList texts{QString::fromStdString(entry.naviTitle)};
+        for (const std::string& line : tour->tour().naviLines)
+            texts << QString::fromStdString(line);
+        for (const QString& text : texts)
+            for (const NeverForm& form : kNeverForms)
+                QVERIFY2(!text.contains(QString::fromUtf8(form.never)),
+                         qPrintable(QStringLiteral("%1: \"%2\" where the tours say \"%3\": %4")
+                                        .arg(file, QString::fromUtf8(form.never),
+                                             QString::fromUtf8(form.use), text)));
     }
 }
 
