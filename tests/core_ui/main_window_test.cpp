@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 
 using namespace sertavo;
 using namespace sertavo::test;
@@ -41,6 +42,7 @@ private slots:
     void toolBarActions();
     void navigatorDoubleClick();
     void exitQuestion();
+    void windowsPastTheEdgeScrollIntoView();
 
 private:
     std::unique_ptr<Shell> shell_;
@@ -411,6 +413,21 @@ void MainWindowTest::exitQuestion() {
     for (int i = 0; i < int(WindowId::Count); ++i)
         QVERIFY2(!app_->windows().existing(WindowId(i)), windowName(WindowId(i)));
     QTRY_VERIFY(mdi.isNull());
+}
+
+void MainWindowTest::windowsPastTheEdgeScrollIntoView() {
+    // A small screen: the boards (875 pixels tall) run past the client area's bottom.
+    mdi_->showNormal();
+    mdi_->resize(1366, 700);
+    QMdiArea* area = mdi_->mdiArea();
+    QWidget* board = app_->windows().frame(WindowId::frmHard);
+    QVERIFY(board);
+    board->resize(1000, 875);
+    QTRY_VERIFY(area->verticalScrollBar()->isVisible());
+    QVERIFY(board->geometry().bottom() > area->viewport()->height());
+
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    QTRY_VERIFY(board->geometry().bottom() <= area->viewport()->height());
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -64,6 +64,10 @@ FrmMDI::FrmMDI(App& app) : app_(app) {
     mdiArea_ = new QMdiArea(central);
     mdiArea_->setObjectName(QStringLiteral("mdiClient"));
     mdiArea_->setBackground(QBrush(Qt::black));
+    // A window that runs past the client area's edge (the boards on a small screen) is
+    // scrolled into view, as an MDI frame lets the user do.
+    mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     layout->addWidget(mdiArea_, 1);
     setCentralWidget(central);
 
