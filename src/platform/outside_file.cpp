@@ -74,9 +74,10 @@ FileBytes readOutsideFile(const std::string& path, std::size_t maxBytes) noexcep
     return file;
 }
 
-bool isRegularFile(const std::string& path) noexcept {
+bool isRegularFile(const std::string& path, std::size_t maxBytes) noexcept {
     struct stat st {};
-    return !namesNothing(path) && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    return !namesNothing(path) && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+           static_cast<unsigned long long>(st.st_size) <= maxBytes;
 }
 
 bool isPlainFileName(std::string_view name) noexcept {

@@ -29,8 +29,10 @@ struct FileBytes {
 // one with a NUL, names nothing.
 FileBytes readOutsideFile(const std::string& path, std::size_t maxBytes) noexcept;
 
-// Whether a regular file (after links) exists at path. Never blocks.
-bool isRegularFile(const std::string& path) noexcept;
+// Whether a regular file (after links) of at most maxBytes bytes exists at path. Never
+// blocks.
+bool isRegularFile(const std::string& path,
+                   std::size_t maxBytes = static_cast<std::size_t>(-1)) noexcept;
 
 // Whether name, taken from a list file, is a plain file name that stays inside the
 // folder it is looked up in: not empty, not "." or "..", and without '/', '\\' or NUL.

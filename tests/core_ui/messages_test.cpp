@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QWindow>
+#include <sys/stat.h>
 
 using namespace sertavo;
 using namespace sertavo::test;
@@ -26,6 +27,7 @@ private slots:
     void dialogAnswers();
     void beepWithoutWaveFile();
     void beepWithWaveFile();
+    void beepFromSomethingElseIsTheSystemBeep();
 
 private:
     std::unique_ptr<Shell> shell_;
@@ -254,6 +256,25 @@ void MessagesTest::beepWithWaveFile() {
         app_->playBeep(); // never waits for the sound
     QCOMPARE(app_->beep().count(), count + 3);
     QCOMPARE(app_->beep().systemBeeps(), system);
+}
+
+void MessagesTest::beepFromSomethingElseIsTheSystemBeep() {
+    const QString wav = shell_->folder() + QStringLiteral("/BEEP.WAV");
+    QFile::remove(wav);
+    QVERIFY(::mkfifo(QFile::encodeName(wav).constData(), 0600) == 0);
+    app_->openBeep(); // would block on the pipe if it were opened
+    QVERIFY(!app_->beep().ready());
+
+    QFile::remove(wav);
+    QFile huge(wav);
+    QVERIFY(huge.open(QIODevice::WriteOnly));
+    QVERIFY(huge.resize(qint64(kMaxBeepBytes) + 1));
+    huge.close();
+    app_->openBeep();
+    QVERIFY(!app_->beep().ready());
+    const int system = app_->beep().systemBeeps();
+    app_->playBeep();
+    QCOMPARE(app_->beep().systemBeeps(), system + 1);
 }
 
 QTEST_MAIN(MessagesTest)

@@ -1,8 +1,9 @@
 #include "core/ui/beep.h"
 
+#include "platform/outside_file.h"
+
 #include <QApplication>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -14,7 +15,9 @@ Beep::~Beep() = default;
 void Beep::open(const QString& wavPath) {
     ready_ = false;
     effect_.reset();
-    if (!QFileInfo(wavPath).isFile()) return;
+    // Checked here because the sound device opens the file on a thread of its own,
+    // where a named pipe would block and a huge file would be read whole.
+    if (!isRegularFile(wavPath.toStdString(), kMaxBeepBytes)) return;
     effect_ = std::make_unique<QSoundEffect>();
     effect_->setSource(QUrl::fromLocalFile(wavPath));
     // Loading goes on in the background; a device or file that fails shows up as

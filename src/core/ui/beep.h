@@ -4,11 +4,15 @@
 // the sound to finish.
 
 #include <QString>
+#include <cstddef>
 #include <memory>
 
 class QSoundEffect;
 
 namespace sertavo {
+
+// A wave file larger than this is not our beep: the sound device would load all of it.
+inline constexpr std::size_t kMaxBeepBytes = 4u << 20;
 
 class Beep {
 public:
@@ -17,8 +21,9 @@ public:
     Beep(const Beep&) = delete;
     Beep& operator=(const Beep&) = delete;
 
-    // Opens the wave file; ready() tells whether that worked. Opening again (after a
-    // restart) replaces the previous device.
+    // Opens the wave file; ready() tells whether that worked. Anything but a regular
+    // file of at most kMaxBeepBytes is no wave file. Opening again (after a restart)
+    // replaces the previous device.
     void open(const QString& wavPath);
     // Sounds the beep. Lets pending window messages run, twice, when the wave plays.
     void play();
