@@ -1,10 +1,12 @@
 #pragma once
 // Top-level windows are placed by the outer corner of their frame, as the start
 // positions and the tool bar give it, sometimes from their outer size (the tour list at
-// the screen's bottom-right corner). A window system may frame a window only once it
-// is on the screen (X11): until then neither the frame nor the outer size is known,
-// and a position given meanwhile lands on the client area. placeOuter puts the window
-// where place says now and, while its frame is unknown, once more as soon as it is.
+// the screen's bottom-right corner). A window system may frame a window only once it is
+// on the screen and take the frame away when it is hidden (X11): until then neither the
+// frame nor the outer size is known. placeOuter hands the window system the outer corner
+// itself, so that the frame lands there however late the window is framed, and once the
+// frame is known sees that it did (for a place that depends on the outer size, that it
+// lies where the real size says).
 
 #include <QPoint>
 #include <QSize>
