@@ -11,6 +11,7 @@ namespace sertavo {
 namespace {
 
 const QString kPlacerName = QStringLiteral("framePlacer");
+const QString kSizerName = QStringLiteral("outerSizer");
 
 // How often a placer asks again when the window system reports the frame elsewhere:
 // reports older than the last request may come first, and each repeats the same place.
@@ -121,7 +122,71 @@ private:
     int requestsLeft_ = kPlacerRequests;
 };
 
+// Keeps a window's client area its outer size less the frame the window system tells.
+class OuterSizer final : public QObject {
+public:
+    OuterSizer(QWidget* w, QSize outer) : QObject(w), w_(w), outer_(outer) {
+        setObjectName(kSizerName);
+        w->installEventFilter(this);
+        watchHandle();
+        fit();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == w_) {
+            switch (e->type()) {
+            case QEvent::Show:
+                watchHandle();
+                fit();
+                break;
+            case QEvent::Move:
+            case QEvent::WindowActivate:
+                fit();
+                break;
+            default:
+                break;
+            }
+        } else if (watched == handle_ && e->type() == QEvent::Expose) {
+            fit();
+        }
+        return false;
+    }
+
+    void setOuter(QSize outer) {
+        outer_ = outer;
+        fit();
+    }
+
+private:
+    void watchHandle() {
+        QWindow* h = w_->windowHandle();
+        if (!h || h == handle_) return;
+        if (handle_) handle_->removeEventFilter(this);
+        handle_ = h;
+        h->installEventFilter(this);
+    }
+
+    void fit() {
+        // A hidden window has no frame to go by: it keeps the size it was last fitted to.
+        if (const std::optional<QMargins> frame = frameNow(w_)) frame_ = *frame;
+        const QSize client = outer_.shrunkBy(frame_);
+        if (w_->minimumSize() != client || w_->maximumSize() != client) w_->setFixedSize(client);
+    }
+
+    QWidget* w_;
+    QPointer<QWindow> handle_;
+    QSize outer_;
+    QMargins frame_;
+};
+
 } // namespace
+
+void fitOuterSize(QWidget* w, QSize outer) {
+    if (auto* sizer = w->findChild<OuterSizer*>(kSizerName, Qt::FindDirectChildrenOnly))
+        sizer->setOuter(outer);
+    else
+        new OuterSizer(w, outer);
+}
 
 void placeOuter(QWidget* w, OuterPlace place) {
     // A deleted event filter leaves the widget and its native window by itself.
