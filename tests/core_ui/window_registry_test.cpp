@@ -294,6 +294,19 @@ void WindowRegistryTest::sizedByOuterSize() {
     w.show();
     QTRY_COMPARE(w.frameGeometry(), QRect(QPoint(100, 120), outer));
     QCOMPARE(w.size(), client);
+    // Resized while hidden, a window shows its new size at the new place.
+    QWidget v;
+    v.resize(200, 100);
+    v.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&v));
+    v.hide();
+    v.resize(260, 140);
+    placeOuter(&v, QPoint(60, 70));
+    v.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&v));
+    QTRY_COMPARE(v.frameGeometry().topLeft(), QPoint(60, 70));
+    QCOMPARE(v.size(), QSize(260, 140));
+
     // A new outer size applies at once.
     fitOuterSize(&w, outer + QSize(10, 20));
     QTRY_COMPARE(w.frameGeometry(), QRect(QPoint(100, 120), outer + QSize(10, 20)));

@@ -48,9 +48,10 @@ void moveFrame(QWidget* w, QPoint topLeft, const std::optional<QMargins>& frame)
         w->move(topLeft);
         return;
     }
+    // A hidden widget's size reaches its native window only when it is shown, and showing
+    // it would then set the whole geometry anew, client area where the frame should be.
+    if (w->isHidden()) h->resize(w->size());
     h->setFramePosition(topLeft);
-    // The widget keeps what its native window now holds; otherwise showing it would
-    // place the client area where the frame should be.
     if (w->isHidden()) w->setGeometry(h->geometry());
 }
 
