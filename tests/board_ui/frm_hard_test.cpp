@@ -4,6 +4,7 @@
 #include "assets/mouse_cursors.h"
 #include "board_ui_fixture.h"
 #include "core/twips.h"
+#include "memwin/ui/register_memwin_windows.h"
 
 #include <QContextMenuEvent>
 #include <QLabel>
@@ -54,6 +55,7 @@ private slots:
     void restartRebuildsTheWindow();
     void buttonsHeldFromPressToRelease();
     void toolTipsFollowThePinRole();
+    void toolTipsWhileAnotherWindowIsActive();
     void interruptLampShowsPendingRequests();
     void everyPinRowIsNumbered();
 };
@@ -389,6 +391,35 @@ void FrmHardTest::toolTipsFollowThePinRole() {
     p.board()->logic().applyIOS(0);
     QCOMPARE(tipOf(p.spot(PartKind::picPI, 64)),
              QStringLiteral("IO端子接続 入力ディップ・スイッチ"));
+}
+
+void FrmHardTest::toolTipsWhileAnotherWindowIsActive() {
+    // The recommended settings: the register window shown, and active after start-up.
+    Shell shell(iniWith(), {registerCoreWindows, registerBoardWindows, registerMemwinWindows});
+    shell.boot();
+    shell.mainWindow()->lblRunMode_Click(kStop);
+    auto* board = shell.app->windows().existingAs<FrmHard>(WindowId::frmHard);
+    QWidget* reg = shell.app->windows().frame(WindowId::frmRegister);
+    QVERIFY(QTest::qWaitForWindowExposed(shell.mainWindow()));
+    QVERIFY(reg && reg->isVisible());
+    reg->activateWindow();
+    QTRY_VERIFY(reg->isActiveWindow());
+    QVERIFY(!shell.mainWindow()->isActiveWindow());
+
+    // The pointer rests on a part drawn by a widget of its own, then on a pin of a row.
+    const QList<QPair<FrmHard::PartSpot, QString>> rests = {
+        {board->partSpot({PartKind::picBOARD1_RXD, 0}), QStringLiteral("コネクタ着脱")},
+        {board->partSpot({PartKind::picPI, 3}),
+         QStringLiteral("DI端子接続 入力ディップ・スイッチ")},
+    };
+    for (const auto& [spot, tip] : rests) {
+        QTest::mouseMove(spot.widget, spot.rect.center() + QPoint(1, 0));
+        QTest::mouseMove(spot.widget, spot.rect.center());
+        QTRY_COMPARE(QToolTip::text(), tip);
+        QVERIFY(QToolTip::isVisible());
+        QVERIFY(reg->isActiveWindow());
+    }
+    QToolTip::hideText();
 }
 
 void FrmHardTest::interruptLampShowsPendingRequests() {

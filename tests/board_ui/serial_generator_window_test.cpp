@@ -76,14 +76,14 @@ void SerialGeneratorWindowTest::startSendsTheWordAndRefusesUntilItIsRead() {
     const uint64_t stepsBefore = p.mainWindow()->simulationSteps();
 
     QString title, board, before, afterSet, scrolling;
-    QPoint at;
+    QRect outer;
     QImage drawn;
     bool arrowWhileScrolling = false;
     int interval = 0;
     openGenerator(p, 2, [&](FrmEditSerial* g) {
         title = g->windowTitle();
         board = g->lblAdr()->text();
-        at = g->pos();
+        outer = g->frameGeometry();
         before = buttons(g);
         QTest::keyClicks(g->txtWriteData(), QStringLiteral("12ab"));
         QTest::mouseClick(g->cmdAction(SerialGenerator::kSet), Qt::LeftButton);
@@ -96,7 +96,11 @@ void SerialGeneratorWindowTest::startSendsTheWordAndRefusesUntilItIsRead() {
     });
     QCOMPARE(title, QStringLiteral("Serial Data Generator"));
     QCOMPARE(board, QStringLiteral("3"));
-    QCOMPARE(at, QPoint(twipsToPx(7500), twipsToPx(5900)));
+    // The frame's outer corner where the board says; the outer size that of the diagram
+    // and its margins (7815 x 3525 twips), whatever frame the window system draws.
+    const QSize outerSize(twipsToPx(461 * 15 + 900), twipsToPx(115 * 15 + 1800));
+    QCOMPARE(outer, QRect(QPoint(twipsToPx(7500), twipsToPx(5900)), outerSize));
+    QVERIFY(gen->frameGeometry().size() != gen->size());
     QCOMPARE(before, QStringLiteral("SCe:S"));
     QCOMPARE(afterSet, QStringLiteral("SCE:E"));
     QCOMPARE(scrolling, QStringLiteral("sce:S"));
@@ -128,9 +132,12 @@ void SerialGeneratorWindowTest::startSendsTheWordAndRefusesUntilItIsRead() {
              QStringLiteral("SEがローレベル(LED点灯)中は入力できません。"));
     openGenerator(p, 0, [&](FrmEditSerial* g) {
         board = g->lblAdr()->text();
+        outer = g->frameGeometry();
         QTest::keyClick(g->txtWriteData(), Qt::Key_Escape);
     });
     QCOMPARE(board, QStringLiteral("1"));
+    // Shown again, the same window lands at the new board's place.
+    QCOMPARE(outer, QRect(QPoint(twipsToPx(7500), twipsToPx(2800)), outerSize));
     QVERIFY(!message->isVisible()); // opening hid it
     QVERIFY(!p.app->sim.st.serialReady[0]);
 }

@@ -42,6 +42,7 @@ private slots:
     void ownFrameIsUsedAsIs();
     void separateWindows();
     void placedByOuterSize();
+    void sizedByOuterSize();
     void modalWindowThatIsNoDialog();
 };
 
@@ -274,6 +275,41 @@ void WindowRegistryTest::placedByOuterSize() {
     placeOuter(&w, atBottomRight);
     w.show();
     QCOMPARE(w.frameGeometry().bottomRight() + QPoint(1, 1), bottomRight);
+}
+
+void WindowRegistryTest::sizedByOuterSize() {
+    // The client area is the outer size less the frame that the platform draws, from the
+    // first showing on; placed again while hidden, the window keeps its size.
+    QWidget w;
+    const QSize outer(321, 235);
+    fitOuterSize(&w, outer);
+    placeOuter(&w, QPoint(40, 50));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTRY_COMPARE(w.frameGeometry(), QRect(QPoint(40, 50), outer));
+    QVERIFY(w.size() != outer);
+    const QSize client = w.size();
+    w.hide();
+    placeOuter(&w, QPoint(100, 120));
+    w.show();
+    QTRY_COMPARE(w.frameGeometry(), QRect(QPoint(100, 120), outer));
+    QCOMPARE(w.size(), client);
+    // Resized while hidden, a window shows its new size at the new place.
+    QWidget v;
+    v.resize(200, 100);
+    v.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&v));
+    v.hide();
+    v.resize(260, 140);
+    placeOuter(&v, QPoint(60, 70));
+    v.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&v));
+    QTRY_COMPARE(v.frameGeometry().topLeft(), QPoint(60, 70));
+    QCOMPARE(v.size(), QSize(260, 140));
+
+    // A new outer size applies at once.
+    fitOuterSize(&w, outer + QSize(10, 20));
+    QTRY_COMPARE(w.frameGeometry(), QRect(QPoint(100, 120), outer + QSize(10, 20)));
 }
 
 void WindowRegistryTest::modalWindowThatIsNoDialog() {

@@ -4,6 +4,7 @@
 #include "memwin_ui_fixture.h"
 
 #include <QCheckBox>
+#include <QImage>
 #include <QPushButton>
 
 using namespace sertavo;
@@ -58,7 +59,15 @@ void FrmDumpSelTest::memoryWindowLabelDropsItDown() {
     for (int i = 0; i < 5; ++i) {
         QCOMPARE(s->cmdAREA(i)->text(), captions[i]);
         QCOMPARE(s->cmdAREA(i)->x(), twipsToPx(30));
-        if (i < 4) QCOMPARE(s->cmdAREA(i)->palette().color(QPalette::Button), colours[i]);
+        if (i < 4) {
+            // A flat face: its colour from the edge to the caption, top to bottom.
+            QPushButton* b = s->cmdAREA(i);
+            const QImage face = b->grab().toImage();
+            const int dpr = face.width() / b->width();
+            for (QPoint at : {QPoint(3, 3), QPoint(3, b->height() - 4), QPoint(8, b->height() / 2),
+                              QPoint(b->width() - 4, 3), QPoint(b->width() - 4, b->height() - 4)})
+                QCOMPARE(face.pixelColor(at * dpr), colours[i]);
+        }
     }
     QCOMPARE(s->cmdAREA(4)->geometry(), QRect(2, 82, 129, 21)); // Top 1230, Height 315
 

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 
 using namespace sertavo;
 using namespace sertavo::test;
@@ -58,6 +59,8 @@ private slots:
     void memoryWriteDialogOpensBelowTheRow();
     void controlWordSelectsTheSeventhHintTab();
     void byteAndWordButtons();
+    void layoutChangeRepaintsTheAsciiPicture_data();
+    void layoutChangeRepaintsTheAsciiPicture();
     void keepOnTop();
     void theWindowBehindTakesOver_data();
     void theWindowBehindTakesOver();
@@ -371,6 +374,44 @@ void FrmDumpTest::byteAndWordButtons() {
     QCOMPARE(w->piMode(), int16_t{1});
     QCOMPARE(w->picture2()->x(), twipsToPx(4890));
     QCOMPARE(w->picture1()->header().columnCaptions[1], std::string("-E"));
+}
+
+void FrmDumpTest::layoutChangeRepaintsTheAsciiPicture_data() {
+    QTest::addColumn<int>("bus");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::newRow("16-bit, Word to Byte") << kLittle16 << 0 << 1;
+    QTest::newRow("8-bit, Word then Byte again") << kLittle8 << 1 << 0;
+}
+
+void FrmDumpTest::layoutChangeRepaintsTheAsciiPicture() {
+    QFETCH(int, bus);
+    QFETCH(int, first);
+    QFETCH(int, second);
+    MemwinProgram p(openingIni({3}, {{"CPUTYPE", std::to_string(bus)}}));
+    FrmDump* w = p.dump(0);
+    FrmMDI* mdi = p.mainWindow();
+    // Dragged to the corner of the client area, where the offscreen screen shows it.
+    p.frame(WindowId::frmDumpCDIO)->move(0, 0);
+    QVERIFY(QTest::qWaitForWindowExposed(mdi));
+    const QColor background(kDumpWindowLooks[0].colour);
+    // What the screen shows of the ASCII picture on a row of its header without text:
+    // its left edge and the right strip that only the wider byte layout shows.
+    auto strip = [&] {
+        const QImage screen = mdi->screen()->grabWindow(mdi->winId()).toImage();
+        DumpPicture* ascii = w->picture2();
+        const QPoint origin = ascii->mapTo(mdi, QPoint(0, 2));
+        const int shown = std::min(ascii->width(), w->width() - ascii->x());
+        for (int x : {0, 1, shown - 16, shown - 12, shown - 6, shown - 1})
+            if (screen.pixelColor(origin + QPoint(x, 0)) != background) return false;
+        return true;
+    };
+    QTRY_VERIFY(strip());
+    for (int button : {first, second}) {
+        click(w->cmbBit(button));
+        QCOMPARE(w->piMode(), int16_t(button));
+        QTRY_VERIFY2(strip(), qPrintable(QStringLiteral("after cmbBit(%1)").arg(button)));
+    }
 }
 
 void FrmDumpTest::keepOnTop() {

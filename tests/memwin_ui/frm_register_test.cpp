@@ -52,6 +52,7 @@ private slots:
     void doubleClickSelectsTheRegistersHintTab();
     void reopenedWindowMarksOnlyWhatChanged();
     void shownAgainShowsTheRegistersAsTheyAreNow();
+    void reopenedWindowStandsAtItsStartPosition();
 };
 
 void FrmRegisterTest::startUpMarksTheNonzeroBytesThenFades() {
@@ -248,6 +249,32 @@ void FrmRegisterTest::shownAgainShowsTheRegistersAsTheyAreNow() {
     QVERIFY(r->isVisible());
     QCOMPARE(r->lblValL(3)->text(), QStringLiteral("11"));
     QCOMPARE(colour(r->lblValL(3)), kRed);
+}
+
+void FrmRegisterTest::reopenedWindowStandsAtItsStartPosition() {
+    MemwinProgram p;
+    const QPoint start(twipsToPx(6800), twipsToPx(1100)); // on the screen
+    QPointer<FrmRegister> old = p.reg();
+    QVERIFY(QTest::qWaitForWindowExposed(old));
+    QTRY_COMPARE(old->frameGeometry().topLeft(), start);
+    // Moved by the learner, then closed with its close box and opened from the tool bar.
+    old->move(start + QPoint(150, 200));
+    QTRY_COMPARE(old->frameGeometry().topLeft(), start + QPoint(150, 200));
+    old->close();
+    QTRY_VERIFY(!old);
+    click(p.mainWindow()->lblRegisterWindow());
+    FrmRegister* r = p.reg();
+    QVERIFY(r && QTest::qWaitForWindowExposed(r));
+    QTRY_COMPARE(r->frameGeometry().topLeft(), start);
+    // Hidden and shown again, it stays where the learner left it.
+    r->move(start + QPoint(40, 30));
+    QTRY_COMPARE(r->frameGeometry().topLeft(), start + QPoint(40, 30));
+    click(p.mainWindow()->lblMemoryWindow());
+    click(p.selector()->cmdAREA(4)); // Window All Close
+    QVERIFY(!r->isVisible());
+    click(p.mainWindow()->lblRegisterWindow());
+    QVERIFY(QTest::qWaitForWindowExposed(r));
+    QTRY_COMPARE(r->frameGeometry().topLeft(), start + QPoint(40, 30));
 }
 
 QTEST_MAIN(FrmRegisterTest)

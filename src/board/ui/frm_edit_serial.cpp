@@ -4,6 +4,7 @@
 #include "core/twips.h"
 #include "core/ui/app.h"
 #include "core/ui/fonts.h"
+#include "core/ui/outer_place.h"
 #include "core/ui/twips_rect.h"
 #include "core/ui/window_look.h"
 #include "memwin/ui/hex_entry_box.h"
@@ -20,11 +21,6 @@ namespace sertavo {
 namespace {
 
 const QColor kLightYellow(255, 255, 192);
-
-// The client area is the outer size less a fixed single border of 4 pixels on each
-// side and a caption of 18 pixels.
-constexpr int kFrameWidthPx = 8;
-constexpr int kFrameHeightPx = 8 + 18;
 
 constexpr int kCoverLeftTwips = 720;
 constexpr int kCoverTopTwips = 1380;
@@ -55,8 +51,8 @@ FrmEditSerial::FrmEditSerial(App& app) : app_(app), gen_(kTwipsPerPixel, kTwipsP
     // Fixed single border: the close box, no minimize or maximize button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(twipsToPx(gen_.outerWidthTwips()) - kFrameWidthPx,
-                 twipsToPx(gen_.outerHeightTwips()) - kFrameHeightPx);
+    // The outer size follows the diagram; the client area is what the frame leaves.
+    fitOuterSize(this, {twipsToPx(gen_.outerWidthTwips()), twipsToPx(gen_.outerHeightTwips())});
 
     Picture1_ = new QLabel(this);
     Picture1_->setObjectName(QStringLiteral("Picture1"));

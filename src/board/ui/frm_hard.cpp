@@ -582,6 +582,9 @@ void FrmHard::reshowForm(int outerWidthTwips) {
 
 void FrmHard::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
+    // The parts tell what they are also while the register window or a dialog is the
+    // active window; Qt shows a tip only over the active window unless told so.
+    window()->setAttribute(Qt::WA_AlwaysShowToolTips);
     QMdiSubWindow* sub = subWindow();
     if (sub && sub != connectedSub_ && sub->mdiArea()) {
         connectedSub_ = sub;

@@ -1,10 +1,13 @@
 #pragma once
 // Top-level windows are placed by the outer corner of their frame, as the start
 // positions and the tool bar give it, sometimes from their outer size (the tour list at
-// the screen's bottom-right corner). A window system may frame a window only once it
-// is on the screen (X11): until then neither the frame nor the outer size is known,
-// and a position given meanwhile lands on the client area. placeOuter puts the window
-// where place says now and, while its frame is unknown, once more as soon as it is.
+// the screen's bottom-right corner), and some are sized by their outer size. A window
+// system may frame a window only once it is on the screen and take the frame away when
+// it is hidden (X11): until then neither the frame nor the outer size is known.
+// placeOuter hands the window system the outer corner itself, so that the frame lands
+// there however late the window is framed, and once the frame is known sees that it did
+// (for a place that depends on the outer size, that it lies where the real size says).
+// fitOuterSize sizes the client area from the frame the window system tells.
 
 #include <QPoint>
 #include <QSize>
@@ -21,5 +24,10 @@ using OuterPlace = std::function<QPoint(QSize outerSize)>;
 // replaces the placing that is still waiting for the frame.
 void placeOuter(QWidget* w, OuterPlace place);
 void placeOuter(QWidget* w, QPoint topLeft);
+
+// Gives the top-level window w the outer size `outer` (screen pixels) for good: a fixed
+// client area of that size less the frame, fitted again whenever the window system tells
+// another frame. Until it tells one the client area takes the whole size.
+void fitOuterSize(QWidget* w, QSize outer);
 
 } // namespace sertavo

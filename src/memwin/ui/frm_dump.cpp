@@ -159,12 +159,16 @@ bool FrmDump::isShown() const {
 void FrmDump::applyLayout(int mode) {
     const DumpLayout& layout = dumpLayout(mode);
     const DumpWindowLook& l = look();
+    // The window takes its new width before the pictures move. A picture moved while it
+    // reaches past the window's edge is marked for redrawing only where it showed then,
+    // and the widening, which counts on the opaque picture to draw itself, leaves the
+    // rest unpainted.
+    setFixedSize(twipsToPx(layout.outerWidth - kDumpBorderTwips), twipsToPx(l.clientHeight));
+    if (QMdiSubWindow* sub = subWindow()) sub->adjustSize();
     picture1_->setColumnLefts(layout.columnLeft);
     picture1_->setGeometry(twipsToPx(kDumpPicture1Left), twipsToPx(l.pictureTop),
                            twipsToPx(layout.picture1Width), twipsToPx(l.pictureHeight));
     picture2_->move(twipsToPx(layout.picture2Left), twipsToPx(l.pictureTop));
-    setFixedSize(twipsToPx(layout.outerWidth - kDumpBorderTwips), twipsToPx(l.clientHeight));
-    if (QMdiSubWindow* sub = subWindow()) sub->adjustSize();
 }
 
 void FrmDump::setDumpHeader() {

@@ -12,6 +12,8 @@
 #include <QHideEvent>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace sertavo {
 
@@ -38,6 +40,37 @@ constexpr int kClientHeight = 1575;
 constexpr int kMemoryReadTop = 2500; // below and right of the board window's corner
 constexpr int kMemoryReadLeft = 1800;
 
+// A button whose face is its colour alone: the style draws the edge and the caption as on
+// every button, but its shading of the face would turn the light colours to white.
+class ColouredButton final : public QPushButton {
+public:
+    ColouredButton(const QString& text, QColor face, QWidget* parent)
+        : QPushButton(text, parent), face_(face) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter p(this);
+        QStyleOptionButton opt;
+        initStyleOption(&opt);
+        p.drawControl(QStyle::CE_PushButtonBevel, opt);
+        // Inside the one-pixel edge, its rounded corners left to the style.
+        const QColor face = isDown() ? face_.darker(110) : face_;
+        const QRect r = rect();
+        p.fillRect(r.adjusted(2, 1, -2, -1), face);
+        p.fillRect(r.adjusted(1, 2, -1, -2), face);
+        p.drawControl(QStyle::CE_PushButtonLabel, opt);
+        if (opt.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &opt, this);
+            p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+        }
+    }
+
+private:
+    const QColor face_;
+};
+
 } // namespace
 
 FrmDumpSel::FrmDumpSel(App& app) : app_(app) {
@@ -50,16 +83,13 @@ FrmDumpSel::FrmDumpSel(App& app) : app_(app) {
     const QFont font = layoutFont(kFontGothic, 9);
     for (int i = 0; i < 5; ++i) {
         const AreaButton& b = kButtons[i];
-        auto* button = new QPushButton(QString::fromUtf8(b.caption), this);
+        const QString caption = QString::fromUtf8(b.caption);
+        QPushButton* button = b.colour != 0 ? new ColouredButton(caption, QColor(b.colour), this)
+                                            : new QPushButton(caption, this);
         button->setObjectName(QStringLiteral("cmdAREA%1").arg(i));
         button->setGeometry(twipsToPx(kButtonLeft), twipsToPx(b.top), twipsToPx(kButtonWidth),
                             twipsToPx(b.height));
         button->setFont(font);
-        if (b.colour != 0) {
-            QPalette p = button->palette();
-            p.setColor(QPalette::Button, QColor(b.colour));
-            button->setPalette(p);
-        }
         connect(button, &QPushButton::clicked, this, [this, i] { cmdAREA_Click(i); });
         cmdAREA_[i] = button;
     }

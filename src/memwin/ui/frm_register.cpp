@@ -6,6 +6,7 @@
 #include "core/ui/click_label.h"
 #include "core/ui/fonts.h"
 #include "core/ui/frm_message.h"
+#include "core/ui/outer_place.h"
 #include "core/ui/window_look.h"
 #include "memwin/dump_layout.h"
 #include "memwin/ui/caption_pictures.h"
@@ -25,6 +26,9 @@ const QColor kRed(255, 0, 0);
 constexpr int kClientWidth = 3390;
 constexpr int kClientHeight = 2325;
 constexpr int kTimRegisterInterval = 1000;
+// Where the window first stands, on the screen (twips).
+constexpr int kStartTop = 1100;
+constexpr int kStartLeft = 6800;
 
 // A label that sizes itself to its text, at Left and Top (twips).
 template <class Label> Label* label(QWidget* parent, const RegisterLabel& l, int top) {
@@ -45,6 +49,8 @@ FrmRegister::FrmRegister(App& app) : app_(app) {
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(twipsToPx(kClientWidth), twipsToPx(kClientHeight));
+    // Built anew, also after its close box, the window stands where it first stood.
+    placeOuter(this, QPoint(twipsToPx(kStartLeft), twipsToPx(kStartTop)));
     setAutoFillBackground(true);
     setColours(this, QColor(255, 255, 255), kBlack);
     setFont(layoutFont(kFontGothic, 9.75));
