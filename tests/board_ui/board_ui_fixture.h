@@ -19,16 +19,6 @@
 
 namespace sertavo::test {
 
-// The recommended settings with these overrides, the windows of other subsystems
-// left closed.
-inline std::string boardIni(SettingValues overrides = {}) {
-    SettingValues settings;
-    for (int n = 1; n <= 5; ++n)
-        settings.emplace_back("OPENWINDOW" + std::to_string(n), "0");
-    settings.insert(settings.end(), overrides.begin(), overrides.end());
-    return iniWith(settings);
-}
-
 // The circuit diagrams that the build draws beside the test programs, linked into the
 // program folder.
 inline void linkDiagrams(const Shell& shell) {
@@ -37,9 +27,10 @@ inline void linkDiagrams(const Shell& shell) {
     QVERIFY(QFile::link(built, shell.folder() + QStringLiteral("/Kairozu")));
 }
 
+// Unless a test gives its own settings, the windows of other subsystems stay closed.
 class BoardProgram : public Shell {
 public:
-    explicit BoardProgram(const std::optional<std::string>& ini = boardIni())
+    explicit BoardProgram(const std::optional<std::string>& ini = openingIni())
         : Shell(ini, {registerCoreWindows, registerBoardWindows}) {
         boot();
         app->mainWindow()->lblRunMode_Click(1);

@@ -141,11 +141,11 @@ void DefaultSettingsWindowTest::makerDefaultThenSaveWritesTheTwentyKeys() {
 }
 
 void DefaultSettingsWindowTest::valuesOutsideTheListsAndTheHiddenLists() {
-    BoardProgram p(boardIni({{"SA-TQ220", "70"},
-                             {"IOS-TQ220", "-1"},
-                             {"CLOCK-TQ230", "2"},
-                             {"MODE-TQ220", "3"},
-                             {"CLOCK-TQ210-3", "2.5"}}));
+    BoardProgram p(openingIni({}, {{"SA-TQ220", "70"},
+                                   {"IOS-TQ220", "-1"},
+                                   {"CLOCK-TQ230", "2"},
+                                   {"MODE-TQ220", "3"},
+                                   {"CLOCK-TQ210-3", "2.5"}}));
     FrmDefault* d = openDefault(p);
     QCOMPARE(d->cmbSA(4)->currentText(), QStringLiteral("0x05"));
     QCOMPARE(d->cmbIOS()->currentIndex(), 5);
@@ -163,7 +163,7 @@ void DefaultSettingsWindowTest::valuesOutsideTheListsAndTheHiddenLists() {
 }
 
 void DefaultSettingsWindowTest::applyNowRestartsFromTheControlsInRun() {
-    BoardProgram p(boardIni({{"CLOCK-TQ230", "2"}}));
+    BoardProgram p(openingIni({}, {{"CLOCK-TQ230", "2"}}));
     linkDiagrams(p);
     const QByteArray file = settingsFile(p);
     dblClick(p.part(PartKind::picTQ2, 1)); // a diagram, which the restart hides
@@ -199,7 +199,8 @@ void DefaultSettingsWindowTest::applyNowRestartsFromTheControlsInRun() {
 }
 
 void DefaultSettingsWindowTest::mdefSetLeavesControlsAndFileAlone() {
-    BoardProgram p(boardIni({{"CPUTYPE", "3"}, {"IOS-TQ220", "2"}, {"CABLECONNECTION", "0"}}));
+    BoardProgram p(
+        openingIni({}, {{"CPUTYPE", "3"}, {"IOS-TQ220", "2"}, {"CABLECONNECTION", "0"}}));
     const QByteArray file = settingsFile(p);
     WindowRegistry& w = p.app->windows();
     auto* api = w.as<DefaultSettingsWindowApi>(WindowId::frmDefault);

@@ -89,7 +89,7 @@ private slots:
 };
 
 void DiagramAndCommentaryTest::chipOpensItsDiagramWhichFollowsTheJumpers() {
-    BoardProgram p(boardIni({{"CPUTYPE", "1"}}));
+    BoardProgram p(openingIni({}, {{"CPUTYPE", "1"}}));
     linkDiagrams(p);
     dblClick(p.part(PartKind::picTQ2, 0));
     verifyDiagram(p, "TQ230_FULL_8BIT.BMP");
@@ -123,7 +123,7 @@ void DiagramAndCommentaryTest::chipOpensItsDiagramWhichFollowsTheJumpers() {
 }
 
 void DiagramAndCommentaryTest::cascadeAttachRedrawsTheMastersDiagramAndDetachHidesIt() {
-    BoardProgram p(boardIni({{"TRANSFER", "1"}, {"CASCADE-TQ210-12", "0"}}));
+    BoardProgram p(openingIni({}, {{"TRANSFER", "1"}, {"CASCADE-TQ210-12", "0"}}));
     linkDiagrams(p);
     dblClick(p.part(PartKind::picTQ2, 1));
     verifyDiagram(p, "TQ210_FULL.BMP", "Tq210_add_half.bmp");
@@ -146,7 +146,7 @@ void DiagramAndCommentaryTest::cascadeAttachRedrawsTheMastersDiagramAndDetachHid
 }
 
 void DiagramAndCommentaryTest::iosChangeRedrawsOnlyBoardNo5sDiagram() {
-    BoardProgram p(boardIni({{"IOS-TQ220", "6"}}));
+    BoardProgram p(openingIni({}, {{"IOS-TQ220", "6"}}));
     linkDiagrams(p);
     dblClick(p.part(PartKind::picPWM));
     verifyDiagram(p, "TQ220_IOS_6.BMP");

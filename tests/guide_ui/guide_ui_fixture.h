@@ -15,19 +15,11 @@
 
 namespace sertavo::test {
 
-// The recommended settings with these overrides; no window of the other subsystems
-// opens at start, the hint window only when a test asks for it.
-inline std::string guideIni(SettingValues overrides = {}) {
-    SettingValues settings;
-    for (int n = 1; n <= 5; ++n)
-        settings.emplace_back("OPENWINDOW" + std::to_string(n), "0");
-    settings.insert(settings.end(), overrides.begin(), overrides.end());
-    return iniWith(settings);
-}
-
+// No window of the other subsystems opens at start, the hint window only when a test asks
+// for it.
 class GuideProgram : public Shell {
 public:
-    explicit GuideProgram(const std::string& ini = guideIni())
+    explicit GuideProgram(const std::string& ini = openingIni())
         : Shell(ini, {registerCoreWindows, registerGuideWindows}) {}
 
     // Writes text (UTF-8, lines ending in LF) as the program reads its guidance files:

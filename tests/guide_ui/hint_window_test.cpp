@@ -40,7 +40,7 @@ QRgb colourOf(int k) {
 class HintProgram : public GuideProgram {
 public:
     explicit HintProgram(bool withList = true, const std::string& openHint = "1")
-        : GuideProgram(guideIni({{"OPENWINDOW2", openHint}})) {
+        : GuideProgram(openingIni({}, {{"OPENWINDOW2", openHint}})) {
         if (!withList) return;
         writeText("HintData", "RegsterHint.TXT", kHints);
         for (int k = 1; k <= 9; ++k)

@@ -32,7 +32,7 @@ const std::string kSeven = "page 1 #blue\\red&black\nline 2\nline 3\n"
 
 class TourProgram : public GuideProgram {
 public:
-    explicit TourProgram(const std::string& ini = guideIni()) : GuideProgram(ini) {
+    explicit TourProgram(const std::string& ini = openingIni()) : GuideProgram(ini) {
         writeText("NaviData", "NaviIndex.txt", kIndex);
         writeText("NaviData", "seven.txt", kSeven);
         writeText("NaviData", " ;two.txt", "only\nhere\n");
@@ -144,7 +144,8 @@ void TourWindowsTest::listOpensModalWithTheTitles() {
 }
 
 void TourWindowsTest::startForcesRecommendedSettingsAndShowsTheTour() {
-    const std::string ini = guideIni({{"CPUTYPE", "3"}, {"IOS-TQ220", "7"}, {"SA-TQ220", "9"}});
+    const std::string ini =
+        openingIni({}, {{"CPUTYPE", "3"}, {"IOS-TQ220", "7"}, {"SA-TQ220", "9"}});
     TourProgram p(ini);
     p.start();
     QFile file(p.folder() + "/SERTAVO.INI");
@@ -187,7 +188,7 @@ void TourWindowsTest::startForcesRecommendedSettingsAndShowsTheTour() {
 void TourWindowsTest::missingFileGivesTheBoxAndKeepsTheList() {
     // The entry whose file is missing, and a list with nothing to select.
     for (const char* index : {"gone", "comments only", "no index"}) {
-        TourProgram p(guideIni({{"CPUTYPE", "1"}}));
+        TourProgram p(openingIni({}, {{"CPUTYPE", "1"}}));
         if (QByteArray(index) == "comments only")
             p.writeText("NaviData", "NaviIndex.txt", ";one\n;two\n");
         if (QByteArray(index) == "no index") QVERIFY(p.removeFile("NaviData/NaviIndex.txt"));

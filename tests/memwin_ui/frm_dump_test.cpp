@@ -84,11 +84,8 @@ void FrmDumpTest::startUpOpensTheChosenWindows() {
     QFETCH(int, cpuType);
     QFETCH(QList<int>, open);
     QFETCH(QList<int>, shownAreas);
-    SettingValues s;
-    for (int n = 1; n <= 5; ++n)
-        s.emplace_back("OPENWINDOW" + std::to_string(n), open.contains(n) ? "1" : "0");
-    s.emplace_back("CPUTYPE", std::to_string(cpuType));
-    MemwinProgram p(iniWith(s));
+    MemwinProgram p(openingIni(std::vector<int>(open.begin(), open.end()),
+                               {{"CPUTYPE", std::to_string(cpuType)}}));
     QMdiArea* area = p.mainWindow()->mdiArea();
 
     const bool sixteen = cpuType % 2 == 0;

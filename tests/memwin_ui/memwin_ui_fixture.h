@@ -99,18 +99,6 @@ struct DialogStandIn {
     }
 };
 
-// Settings with the given overrides and the windows named in open (1..5) opened at
-// start-up, the others closed.
-inline std::string openingIni(std::initializer_list<int> open, SettingValues overrides = {}) {
-    SettingValues s;
-    for (int n = 1; n <= 5; ++n) {
-        const bool on = std::find(open.begin(), open.end(), n) != open.end();
-        s.emplace_back("OPENWINDOW" + std::to_string(n), on ? "1" : "0");
-    }
-    s.insert(s.end(), overrides.begin(), overrides.end());
-    return iniWith(s);
-}
-
 inline constexpr int kLittle16 = 0;
 inline constexpr int kLittle8 = 1;
 inline constexpr int kBig16 = 2;

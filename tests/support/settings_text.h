@@ -4,7 +4,8 @@
 //
 //     iniWith({{"CPUTYPE", "3"}, {"OPENWINDOW4", "1"}})
 //
-// is SERTAVO.INI with every key at its recommended value but those two, and
+// is SERTAVO.INI with every key at its recommended value but those two,
+// openingIni({4}, {{"CPUTYPE", "3"}}) the same with every other window closed at start-up, and
 // settingsWith(sim, {{"CPUTYPE", "3"}, {"OPENWINDOW4", "1"}}) leaves the simulator's
 // settings as reading that file does.
 
@@ -52,6 +53,19 @@ inline std::string iniWith(const SettingValues& overrides = {}) {
         if (!inTable) ini += k + "=" + v + "\r\n";
     }
     return ini;
+}
+
+// SERTAVO.INI with the windows numbered in open (OPENWINDOW1 to OPENWINDOW5) opened at
+// start-up, the others closed, and these overrides; openingIni() opens none of them.
+inline std::string openingIni(const std::vector<int>& open = {},
+                              const SettingValues& overrides = {}) {
+    SettingValues settings;
+    for (int n = 1; n <= 5; ++n) {
+        const bool on = std::find(open.begin(), open.end(), n) != open.end();
+        settings.emplace_back("OPENWINDOW" + std::to_string(n), on ? "1" : "0");
+    }
+    settings.insert(settings.end(), overrides.begin(), overrides.end());
+    return iniWith(settings);
 }
 
 // The settings in memory (and board No5's IOS and counter mode) as readSettings leaves
