@@ -1,4 +1,4 @@
-// The fifth tour, followed in the whole program: a pulled cable, a duplicate station
+// The faults tour walked as a learner walks it: a pulled cable, a duplicate station
 // address, a clock that differs from the center's and the noise button, each seen in
 // the failure counts of the control words, the C1 and C2 events (Chk1, Chk2, C1CR,
 // C2CR) and INT0R's request bit 5 with the interrupt lamp.
@@ -17,18 +17,18 @@ int control(int sa) {
 
 } // namespace
 
-class TourFaultsTest : public QObject {
+class Tour05FaultsTest : public QObject {
     Q_OBJECT
 private slots:
-    void followTheTour();
+    void walk();
 };
 
-void TourFaultsTest::followTheTour() {
+void Tour05FaultsTest::walk() {
     TourScenario p;
-    p.startTour("NAVI05.TXT");
+    p.startTour(QStringLiteral("NAVI05.TXT"));
     auto word = [&](int sa) { return p.memWord(kCdio, control(sa)); };
-    auto c1cr = [&] { return int(p.st().chipMem[0x58A]); };
-    auto c2cr = [&] { return int(p.st().chipMem[0x58C]); };
+    auto c1cr = [&] { return int(p.mem(addr::kC1CR)); };
+    auto c2cr = [&] { return int(p.mem(addr::kC2CR)); };
     // The SA list of Board-5 or the clock list of Board-1, opened with a double-click
     // on its part and an item chosen; then the setting holds value.
     auto choose = [&](PartKind part, int partIndex, PartKind list, int listIndex, int item,
@@ -37,184 +37,181 @@ void TourFaultsTest::followTheTour() {
         QTRY_COMPARE(setting, int16_t(value));
     };
     const Settings& settings = p.app->sim.settings;
-    int c1Before = 0;
-    int c2Before = 0;
-    QString warning;
 
-    p.follow({
-        {1, {"ケーブル抜け", "SA の重複", "クロックの違い", "ノイズ"}, {}, {}},
-        {2,
-         {"コントロールワードの上位バイト", "Memory dump - Control + DI + DO",
-          "00x～07x の行がコントロール領域", "SA 1～5 は 00x の行"},
-         [&] { p.ticks(1); },
-         [&] {
-             for (int sa = 1; sa <= 5; ++sa)
-                 QCOMPARE(word(sa), QStringLiteral("0000"));
-             // The control area (cells 0 to 127) holds the rows 00x to 07x; DO begins at 08x.
-             QCOMPARE(p.cellAt(kCdio, "00x", "-3,2"), control(1));
-             QCOMPARE(p.cellAt(kCdio, "07x", "-F,E"), 16 * 7);
-             QCOMPARE(p.cellAt(kCdio, "08x", "-1,0"), 16 * 8 + 14);
-         }},
-        {3,
-         {"ボードをクリックすると「HardWare」が前に出て", "行の見出し（00x など）が隠れます",
-          "常に手前に表示", "いつも前に見え"},
-         [&] { p.keepOnTop(kCdio); },
-         {}},
-        {4,
-         {"INT0R の値をダブルクリック", "2000", "C1 イベント（初めての失敗）"},
-         [&] { p.writeRegister(kRowINT0R, 0, "2000"); },
-         [&] { QCOMPARE(p.regValue(kRowINT0R), QStringLiteral("2000")); }},
-        {5,
-         {"Board-5 の左上のコネクタをダブルクリック", "Board-3 とつなぐケーブルが抜け"},
-         [&] {
-             p.activateMain(); // as the click does, after the Register Write dialog
-             dblClick(p.part(PartKind::picBOARD2_RXD, 4));
-         },
-         [&] {
-             QVERIFY(!p.model(PartKind::picBOARD2_RXD, 3).isOn());
-             QVERIFY(p.shows(PartKind::picCableDn, 2, {Ils::Cable, 3}));
-         }},
-        {6,
-         {"Chk1 と Chk2 が 1.5 秒ほど赤く光り", "C1CR と C2CR が 0001 に"},
-         [&] { p.ticks(1); },
-         [&] {
-             QVERIFY(p.shows(PartKind::picChkLED, 0, kLedRed));
-             QVERIFY(p.shows(PartKind::picChkLED, 1, kLedRed));
-             QCOMPARE(p.regValue(kRowC1CR), QStringLiteral("0001"));
-             QCOMPARE(p.regValue(kRowC2CR), QStringLiteral("0001"));
-             p.ticks(72); // 1.5 seconds of RUN from the first failure...
-             QVERIFY(p.shows(PartKind::picChkLED, 0, kLedRed));
-             p.ticks(3); // ...and no more
-             QVERIFY(p.shows(PartKind::picChkLED, 0, kLedRedDark));
-             QVERIFY(p.shows(PartKind::picChkLED, 1, kLedRedDark));
-         }},
-        {7,
-         {"00x の行「-B,A」の列（SA 5）が 7C00 に", "失敗回数 7（ビット 6～4）", "7 で止まります"},
-         {},
-         [&] {
-             QVERIFY(p.rowLabelInSight(kCdio, "00x"));
-             QCOMPARE(p.heading(kCdio, control(5), 2), QStringLiteral("-B,A"));
-             QCOMPARE(word(5), QStringLiteral("7C00"));
-             QCOMPARE(word(3), QStringLiteral("0000"));
-         }},
-        {8,
-         {"TQ230 から User CPU へ INT0 の矢印が出て、INT0R が 2020 に", "要求ビット 5"},
-         {},
-         [&] {
-             QVERIFY(p.lampShows(2));
-             QCOMPARE(p.regValue(kRowINT0R), QStringLiteral("2020"));
-         }},
-        {9,
-         {"Board-5 の左上のコネクタをもう一度ダブルクリック", "SA 5 が 0000 に戻り"},
-         [&] {
-             dblClick(p.part(PartKind::picBOARD2_RXD, 4));
-             p.ticks(1);
-         },
-         [&] {
-             QCOMPARE(word(5), QStringLiteral("0000"));
-             QCOMPARE(c1cr(), 1);
-         }},
-        {10,
-         {"INT0R の値をダブルクリック", "2020 のまま Write", "矢印が消え", "C1CR と C2CR は"},
-         [&] {
-             const SeenDialog seen = p.writeRegister(kRowINT0R, 1, "");
-             QCOMPARE(seen.data, QStringLiteral("2020"));
-         },
-         [&] {
-             QVERIFY(p.lampHidden());
-             QCOMPARE(p.regValue(kRowINT0R), QStringLiteral("2000"));
-             QCOMPARE(p.regValue(kRowC1CR), QStringLiteral("0001"));
-             QCOMPARE(p.regValue(kRowC2CR), QStringLiteral("0001"));
-         }},
-        {11,
-         {"Board-5 の SA. のロータリースイッチをダブルクリック", "0x03 を選んで",
-          "「ボード3と、ボード5のＳＡが重複しています｡…」", "OK"},
-         [&] {
-             // Frames run while the warning is up, so count from before the choice.
-             c1Before = c1cr();
-             c2Before = c2cr();
-             answerNextDialog(0, &warning);
-             choose(PartKind::picSA, 4, PartKind::cmbSA, 2, 2, settings.satSA[2], 3);
-         },
-         [&] {
-             QTRY_VERIFY(!warning.isEmpty());
-             QVERIFY(warning.contains(QStringLiteral("ボード3と、ボード5のＳＡが重複しています｡")));
-         }},
-        {12,
-         {"SA 3 と SA 5 が 7C00 になり", "C1CR と C2CR が 2 つ増え", "応答がぶつかって壊れ"},
-         [&] { p.ticks(1); },
-         [&] {
-             QCOMPARE(word(3), QStringLiteral("7C00"));
-             QCOMPARE(word(5), QStringLiteral("7C00"));
-             QCOMPARE(word(4), QStringLiteral("0000"));
-             QCOMPARE(c1cr(), c1Before + 2);
-             QCOMPARE(c2cr(), c2Before + 2);
-         }},
-        {13,
-         {"ロータリースイッチを 0x05 に戻して", "SA 3 と SA 5 が 0000 に戻り",
-          "INT0R のビット 13（許可）は 1 のまま", "INT0 の矢印がまた出て、INT0R は 2020 に"},
-         [&] {
-             choose(PartKind::picSA, 4, PartKind::cmbSA, 2, 4, settings.satSA[2], 5);
-             p.ticks(1);
-         },
-         [&] {
-             QCOMPARE(word(3), QStringLiteral("0000"));
-             QCOMPARE(word(5), QStringLiteral("0000"));
-             // The C1 events of the duplicate SA raised request bit 5 again.
-             QVERIFY(p.lampShows(2));
-             QCOMPARE(p.regValue(kRowINT0R), QStringLiteral("2020"));
-         }},
-        {14,
-         {"Board-1 の発振器（48MHz）をダブルクリック", "24MHz を選んで", "SA 1 と SA 2 が 7C00 に",
-          "カスケードの Board-2"},
-         [&] {
-             QCOMPARE(p.model(PartKind::lblClock, 1).caption, std::string("48MHz"));
-             choose(PartKind::picClock, 1, PartKind::cmbClock, 1, 1, settings.boardClock[1], 1);
-             p.ticks(1);
-         },
-         [&] {
-             QCOMPARE(p.model(PartKind::lblClock, 1).caption, std::string("24MHz"));
-             QCOMPARE(word(1), QStringLiteral("7C00"));
-             QCOMPARE(word(2), QStringLiteral("7C00"));
-             QCOMPARE(word(3), QStringLiteral("0000"));
-         }},
-        {15,
-         {"発振器を 48MHz に戻して", "SA 1 と SA 2 が 0000 に戻り", "BCR", "48MHz"},
-         [&] {
-             choose(PartKind::picClock, 1, PartKind::cmbClock, 1, 0, settings.boardClock[1], 0);
-             p.ticks(1);
-         },
-         [&] {
-             QCOMPARE(word(1), QStringLiteral("0000"));
-             QCOMPARE(word(2), QStringLiteral("0000"));
-             QCOMPARE(p.regValue(8), QStringLiteral("0013")); // bits 1-0 set: 48MHz
-             QCOMPARE(settings.boardClock[0], int16_t(0));
-         }},
-        {16,
-         {"NOISE の稲妻を数秒押したまま", "C1CR は 1 秒に十数ずつ、C2CR も 1～2 ずつ増え",
-          "離すとノイズは止まります"},
-         [&] {
-             c1Before = c1cr();
-             c2Before = c2cr();
-             QWidget* noise = p.part(PartKind::picNoise);
-             QTest::mousePress(noise, Qt::LeftButton, {}, noise->rect().center());
-             p.ticks(150); // three seconds of RUN
-             // About one frame in 195 is lost, each loss a first failure; every eleventh
-             // loss takes four more frames of its SA along, a third failure in a row.
-             QVERIFY2(c1cr() - c1Before > 30, qPrintable(QString::number(c1cr() - c1Before)));
-             QVERIFY2(c2cr() - c2Before >= 3, qPrintable(QString::number(c2cr() - c2Before)));
-             QVERIFY2(c2cr() - c2Before <= 6, qPrintable(QString::number(c2cr() - c2Before)));
-             QTest::mouseRelease(noise, Qt::LeftButton, {}, noise->rect().center());
-         },
-         [&] {
-             QVERIFY(!p.st().noiseOn);
-             p.ticks(1);
-             const int after = c1cr();
-             p.ticks(100);
-             QCOMPARE(c1cr(), after);
-         }},
-    });
+    QVERIFY(p.says(QStringLiteral("ケーブル抜け")));
+    QVERIFY(p.says(QStringLiteral("SA の重複")));
+    QVERIFY(p.says(QStringLiteral("クロックの違い")));
+    QVERIFY(p.says(QStringLiteral("ノイズ")));
+
+    p.turnTo(2);
+    QVERIFY(p.says(QStringLiteral("コントロールワードの上位バイト")));
+    QVERIFY(p.says(QStringLiteral("Memory dump - Control + DI + DO")));
+    QVERIFY(p.says(QStringLiteral("00x～07x の行がコントロール領域")));
+    QVERIFY(p.says(QStringLiteral("SA 1～5 は 00x の行")));
+    p.ticks(1);
+    for (int sa = 1; sa <= 5; ++sa)
+        QCOMPARE(word(sa), QStringLiteral("0000"));
+    // The control area (cells 0 to 127) holds the rows 00x to 07x; DO begins at 08x.
+    QCOMPARE(p.cellAt(kCdio, "00x", "-3,2"), control(1));
+    QCOMPARE(p.cellAt(kCdio, "07x", "-F,E"), 16 * 7);
+    QCOMPARE(p.cellAt(kCdio, "08x", "-1,0"), 16 * 8 + 14);
+
+    p.turnTo(3);
+    QVERIFY(p.says(QStringLiteral("ボードをクリックすると「HardWare」が前に出て")));
+    QVERIFY(p.says(QStringLiteral("行の見出し（00x など）が隠れます")));
+    QVERIFY(p.asks(QStringLiteral("常に手前に表示")));
+    p.keepOnTop(kCdio);
+    QVERIFY(p.shows(QStringLiteral("いつも前に見え")));
+
+    p.turnTo(4);
+    QVERIFY(p.asks(QStringLiteral("INT0R の値をダブルクリック")));
+    QVERIFY(p.asks(QStringLiteral("2000")));
+    QVERIFY(p.says(QStringLiteral("C1 イベント（初めての失敗）")));
+    p.writeRegister(kRowINT0R, kHigh, "2000");
+    QCOMPARE(p.regValue(kRowINT0R), QStringLiteral("2000"));
+
+    p.turnTo(5);
+    QVERIFY(p.asks(QStringLiteral("Board-5 の左上のコネクタをダブルクリック")));
+    p.activateMain(); // as the click does, after the Register Write dialog
+    dblClick(p.part(PartKind::picBOARD2_RXD, 4));
+    QVERIFY(p.shows(QStringLiteral("Board-3 とつなぐケーブルが抜け")));
+    QVERIFY(!p.model(PartKind::picBOARD2_RXD, 3).isOn());
+    QVERIFY(p.shows(PartKind::picCableDn, 2, {Ils::Cable, 3}));
+
+    p.turnTo(6);
+    p.ticks(1);
+    QVERIFY(p.shows(QStringLiteral("Chk1 と Chk2 が 1.5 秒ほど赤く光り")));
+    QVERIFY(p.shows(QStringLiteral("C1CR と C2CR が 0001 に")));
+    QVERIFY(p.shows(PartKind::picChkLED, 0, kLedRed));
+    QVERIFY(p.shows(PartKind::picChkLED, 1, kLedRed));
+    QCOMPARE(p.regValue(kRowC1CR), QStringLiteral("0001"));
+    QCOMPARE(p.regValue(kRowC2CR), QStringLiteral("0001"));
+    p.ticks(72); // 1.5 seconds of RUN from the first failure...
+    QVERIFY(p.shows(PartKind::picChkLED, 0, kLedRed));
+    p.ticks(3); // ...and no more
+    QVERIFY(p.shows(PartKind::picChkLED, 0, kLedRedDark));
+    QVERIFY(p.shows(PartKind::picChkLED, 1, kLedRedDark));
+
+    p.turnTo(7);
+    QVERIFY(p.says(QStringLiteral("失敗回数 7（ビット 6～4）")));
+    QVERIFY(p.says(QStringLiteral("7 で止まります")));
+    QVERIFY(p.shows(QStringLiteral("00x の行「-B,A」の列（SA 5）が 7C00 に")));
+    QVERIFY(p.rowLabelInSight(kCdio, "00x"));
+    QCOMPARE(p.heading(kCdio, control(5), 2), QStringLiteral("-B,A"));
+    QCOMPARE(word(5), QStringLiteral("7C00"));
+    QCOMPARE(word(3), QStringLiteral("0000"));
+
+    p.turnTo(8);
+    QVERIFY(p.says(QStringLiteral("要求ビット 5")));
+    QVERIFY(p.shows(QStringLiteral("TQ230 から User CPU へ INT0 の矢印が出て、INT0R が 2020 に")));
+    QVERIFY(p.lampShows(2));
+    QCOMPARE(p.regValue(kRowINT0R), QStringLiteral("2020"));
+
+    p.turnTo(9);
+    QVERIFY(p.asks(QStringLiteral("Board-5 の左上のコネクタをもう一度ダブルクリック")));
+    dblClick(p.part(PartKind::picBOARD2_RXD, 4));
+    p.ticks(1);
+    QVERIFY(p.shows(QStringLiteral("SA 5 が 0000 に戻り")));
+    QCOMPARE(word(5), QStringLiteral("0000"));
+    QCOMPARE(c1cr(), 1);
+
+    p.turnTo(10);
+    QVERIFY(p.asks(QStringLiteral("INT0R の値をダブルクリック")));
+    QVERIFY(p.asks(QStringLiteral("2020 のまま Write")));
+    QVERIFY(p.says(QStringLiteral("C1CR と C2CR は")));
+    QCOMPARE(p.writeRegister(kRowINT0R, kLow, "").data, QStringLiteral("2020"));
+    QVERIFY(p.shows(QStringLiteral("矢印が消え")));
+    QVERIFY(p.lampHidden());
+    QCOMPARE(p.regValue(kRowINT0R), QStringLiteral("2000"));
+    QCOMPARE(p.regValue(kRowC1CR), QStringLiteral("0001"));
+    QCOMPARE(p.regValue(kRowC2CR), QStringLiteral("0001"));
+
+    p.turnTo(11);
+    QVERIFY(p.asks(QStringLiteral("Board-5 の SA. のロータリースイッチをダブルクリック")));
+    QVERIFY(p.asks(QStringLiteral("0x03 を選んで")));
+    QVERIFY(p.asks(QStringLiteral("OK")));
+    // Frames run while the warning is up, so count from before the choice.
+    int c1Before = c1cr();
+    int c2Before = c2cr();
+    QString warning;
+    answerNextDialog(0, &warning);
+    choose(PartKind::picSA, 4, PartKind::cmbSA, 2, 2, settings.satSA[2], 3);
+    QVERIFY(p.shows(QStringLiteral("「ボード3と、ボード5のＳＡが重複しています｡…」")));
+    QTRY_VERIFY(!warning.isEmpty());
+    QVERIFY(warning.contains(QStringLiteral("ボード3と、ボード5のＳＡが重複しています｡")));
+
+    p.turnTo(12);
+    QVERIFY(p.says(QStringLiteral("応答がぶつかって壊れ")));
+    p.ticks(1);
+    QVERIFY(p.shows(QStringLiteral("SA 3 と SA 5 が 7C00 になり")));
+    QVERIFY(p.shows(QStringLiteral("C1CR と C2CR が 2 つ増え")));
+    QCOMPARE(word(3), QStringLiteral("7C00"));
+    QCOMPARE(word(5), QStringLiteral("7C00"));
+    QCOMPARE(word(4), QStringLiteral("0000"));
+    QCOMPARE(c1cr(), c1Before + 2);
+    QCOMPARE(c2cr(), c2Before + 2);
+
+    p.turnTo(13);
+    QVERIFY(p.asks(QStringLiteral("ロータリースイッチを 0x05 に戻して")));
+    QVERIFY(p.says(QStringLiteral("INT0R のビット 13（許可）は 1 のまま")));
+    choose(PartKind::picSA, 4, PartKind::cmbSA, 2, 4, settings.satSA[2], 5);
+    p.ticks(1);
+    QVERIFY(p.shows(QStringLiteral("SA 3 と SA 5 が 0000 に戻り")));
+    QVERIFY(p.shows(QStringLiteral("INT0 の矢印がまた出て、INT0R は 2020 に")));
+    QCOMPARE(word(3), QStringLiteral("0000"));
+    QCOMPARE(word(5), QStringLiteral("0000"));
+    // The C1 events of the duplicate SA raised request bit 5 again.
+    QVERIFY(p.lampShows(2));
+    QCOMPARE(p.regValue(kRowINT0R), QStringLiteral("2020"));
+
+    p.turnTo(14);
+    QVERIFY(p.asks(QStringLiteral("Board-1 の発振器（48MHz）をダブルクリック")));
+    QVERIFY(p.asks(QStringLiteral("24MHz を選んで")));
+    QVERIFY(p.says(QStringLiteral("カスケードの Board-2")));
+    QCOMPARE(p.model(PartKind::lblClock, 1).caption, std::string("48MHz"));
+    choose(PartKind::picClock, 1, PartKind::cmbClock, 1, 1, settings.boardClock[1], 1);
+    p.ticks(1);
+    QVERIFY(p.shows(QStringLiteral("SA 1 と SA 2 が 7C00 に")));
+    QCOMPARE(p.model(PartKind::lblClock, 1).caption, std::string("24MHz"));
+    QCOMPARE(word(1), QStringLiteral("7C00"));
+    QCOMPARE(word(2), QStringLiteral("7C00"));
+    QCOMPARE(word(3), QStringLiteral("0000"));
+
+    p.turnTo(15);
+    QVERIFY(p.asks(QStringLiteral("発振器を 48MHz に戻して")));
+    QVERIFY(p.says(QStringLiteral("BCR")));
+    QVERIFY(p.asks(QStringLiteral("48MHz")));
+    choose(PartKind::picClock, 1, PartKind::cmbClock, 1, 0, settings.boardClock[1], 0);
+    p.ticks(1);
+    QVERIFY(p.shows(QStringLiteral("SA 1 と SA 2 が 0000 に戻り")));
+    QCOMPARE(word(1), QStringLiteral("0000"));
+    QCOMPARE(word(2), QStringLiteral("0000"));
+    QCOMPARE(p.regValue(kRowBCR), QStringLiteral("0013")); // bits 1-0 set: 48MHz
+    QCOMPARE(settings.boardClock[0], int16_t(0));
+
+    p.turnTo(16);
+    QVERIFY(p.asks(QStringLiteral("NOISE の稲妻を数秒押したまま")));
+    QVERIFY(p.says(QStringLiteral("離すとノイズは止まります")));
+    QVERIFY(p.onLastPage());
+    c1Before = c1cr();
+    c2Before = c2cr();
+    QWidget* noise = p.part(PartKind::picNoise);
+    QTest::mousePress(noise, Qt::LeftButton, {}, noise->rect().center());
+    p.ticks(150); // three seconds of RUN
+    // About one frame in 195 is lost, each loss a first failure; every eleventh
+    // loss takes four more frames of its SA along, a third failure in a row.
+    QVERIFY2(c1cr() - c1Before > 30, qPrintable(QString::number(c1cr() - c1Before)));
+    QVERIFY2(c2cr() - c2Before >= 3, qPrintable(QString::number(c2cr() - c2Before)));
+    QVERIFY2(c2cr() - c2Before <= 6, qPrintable(QString::number(c2cr() - c2Before)));
+    QTest::mouseRelease(noise, Qt::LeftButton, {}, noise->rect().center());
+    QVERIFY(p.shows(QStringLiteral("C1CR は 1 秒に十数ずつ、C2CR も 1～2 ずつ増え")));
+    QVERIFY(!p.st().noiseOn);
+    p.ticks(1);
+    const int after = c1cr();
+    p.ticks(100);
+    QCOMPARE(c1cr(), after);
+    QVERIFY(p.everyPageChecked());
 }
 
-QTEST_MAIN(TourFaultsTest)
+QTEST_MAIN(Tour05FaultsTest)
 #include "tour05_faults_test.moc"

@@ -30,7 +30,7 @@ void Tour06CascadeTest::walk() {
     QCOMPARE(p.app->sim.settings.satSA[0], 1);
     QCOMPARE(p.app->sim.settings.satSA[1], 3);
     for (int sa = 1; sa <= 5; ++sa)
-        QCOMPARE(p.mem(2 * sa + 1), uint8_t{0}); // every station answers
+        QCOMPARE(p.mem(addr::kControl + 2 * sa + 1), uint8_t{0}); // every station answers
 
     p.turnTo(3);
     QVERIFY(p.asks(QStringLiteral("DO 領域「08x」の行、見出し「-5,4」の列")));

@@ -191,7 +191,7 @@ void Tour09SerialTest::walk() {
     QVERIFY(p.shows(QStringLiteral("C7 の「-7,6」の列（SA 3 の C7）に 5678 が")));
     QCOMPARE(p.shownAt(kC17, "48x", "-7,6"), QStringLiteral("5678"));
     QVERIFY(p.says(QStringLiteral("1 回読むとコマンド 0 に戻ります")));
-    QCOMPARE(p.mem(0x006), uint8_t{0});
+    QCOMPARE(p.mem(addr::kControl + 2 * 3), uint8_t{0}); // SA 3: command 0
     QVERIFY(p.onLastPage());
     QVERIFY(p.everyPageChecked());
 }

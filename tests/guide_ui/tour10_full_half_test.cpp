@@ -45,7 +45,7 @@ QString pulseTransformers(TourScenario& p) {
 // Every station's control word shows a status byte of 00.
 bool everyStationAnswers(TourScenario& p) {
     for (int sa = 1; sa <= 5; ++sa)
-        if (p.mem(2 * sa + 1) != 0) return false;
+        if (p.mem(addr::kControl + 2 * sa + 1) != 0) return false;
     return true;
 }
 

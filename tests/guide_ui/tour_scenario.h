@@ -1,20 +1,16 @@
 #pragma once
-// A tour followed by a learner in the whole program: every subsystem's windows, the
-// tours and hints the build converts, start-up with the recommended settings, the tour
-// started from the tour list with "Navigation Start", then page after page what the
-// page asks for, done with the mouse and the keyboard on the real windows, and what
-// the page says the learner will see, checked.
+// A tour walked by a learner in the whole program: every subsystem's windows, the tours
+// and hints the build converts, start-up with the recommended settings, the tour started
+// from the tour list with "Navigation Start", then page after page what the page asks
+// for, done with the mouse and the keyboard on the real windows, and what the page says
+// the learner will see, checked.
 //
-// A tour's scenario is a table of steps, one or more per page, in page order. The
-// runner pages with "Next" to each step's page, checks that the page names what the
-// step does (so that an edit of the text without the scenario, or of the scenario
-// without the text, fails), runs the step and its check, and in the end demands that
-// the steps covered every page of the tour.
-//
-// A scenario may also walk the pages itself: turnTo(k), then asks(s) (s is in the
-// page's blue text, what the learner clicks or types) and shows(s) (in its red text,
-// what the learner will see) before it does the step and checks it; in the end
-// everyPageChecked() demands that it checked what every page says.
+// A tour's test walks the pages in order: turnTo(k), then asks(s) (s is in the page's
+// blue text, what the learner clicks or types), says(s) (in any colour) and shows(s) (in
+// its red text, what the learner will see) around the step it does and checks, so that
+// an edit of the text without the test, or of the test without the text, fails. On the
+// last page onLastPage(), and in the end everyPageChecked() demands that it checked
+// what every page says.
 //
 // The test's screen shows no window over another, so where a page depends on which
 // window lies in front, the scenario asks inSight() of the spot the learner looks at.
@@ -55,7 +51,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
-#include <functional>
 #include <set>
 #include <type_traits>
 #include <vector>
@@ -80,15 +75,6 @@ inline constexpr int kLow = 1;
 // The access options of the Memory Write dialog.
 inline constexpr int kAccess16 = 0;
 inline constexpr int kAccess8 = 1;
-
-// One thing the learner does on a page and what the page says comes of it.
-struct TourStep {
-    int page = 0;
-    // Texts the page shows (its two lines together) that name what the step does.
-    QStringList says;
-    std::function<void()> act;   // may be empty: a page that only explains
-    std::function<void()> check; // may be empty
-};
 
 // What a write dialog showed while it was up.
 struct SeenDialog {
@@ -201,33 +187,6 @@ public:
                tour()->lblIndex()->text() == QStringLiteral("%1/%1").arg(pageCount());
     }
 
-    // Pages with "Next" through the tour, running each step on its page.
-    void follow(const std::vector<TourStep>& steps) {
-        // The last step may end the tour and its window.
-        const int count = pageCount();
-        for (const TourStep& step : steps) {
-            QVERIFY2(step.page >= page(), "the steps go in page order");
-            while (page() < step.page) {
-                QVERIFY2(tour()->cmdAction(1)->isEnabled(), "the tour has fewer pages");
-                click(tour()->cmdAction(1));
-            }
-            const QString text = pageText();
-            for (const QString& s : step.says)
-                QVERIFY2(text.contains(s),
-                         qPrintable(QStringLiteral("page %1 does not say \"%2\": %3")
-                                        .arg(step.page)
-                                        .arg(s, text)));
-            if (step.page == count)
-                QVERIFY2(!tour()->cmdAction(1)->isEnabled(), "the last page ends the tour");
-            if (step.act) step.act();
-            if (QTest::currentTestFailed()) return;
-            if (step.check) step.check();
-            if (QTest::currentTestFailed()) return;
-            if (!step.says.isEmpty()) checked_.insert(step.page);
-        }
-        QVERIFY2(everyPageChecked(), "every page of the tour has its step");
-    }
-
     // --- the program
 
     WindowRegistry& windows() { return app->windows(); }
@@ -252,7 +211,7 @@ public:
     // The register window's value of row 1 (SCR) .. 8 (BCR): high and low byte as shown.
     QString regValue(int row) { return reg()->lblValH(row)->text() + reg()->lblValL(row)->text(); }
     // The low byte of SSR as a number.
-    int ssrLow() { return reg()->lblValL(2)->text().toInt(nullptr, 16); }
+    int ssrLow() { return reg()->lblValL(kRowSSR)->text().toInt(nullptr, 16); }
 
     // A double-click on the high (0) or low (1) byte of a register row; once the Register
     // Write dialog is up, typed goes into it and Enter presses "Write".
