@@ -72,19 +72,24 @@ void FrmHardTest::loadsWithRecommendedSettings() {
     QVERIFY(!(sub->windowFlags() & Qt::WindowMinMaxButtonsHint));
     QCOMPARE(b->width(), b->clientWidthFor(kFormWideTwips));
     QCOMPARE(b->palette().color(QPalette::Window), QColor(192, 192, 192));
-    // No control box: a right-click on the caption opens no menu.
+    // No control box: a right-click on the caption opens no menu, neither one left open
+    // nor one running a loop of its own until the closer below ends it.
     bool menuShown = false;
-    QTimer::singleShot(50, [&] {
+    QTimer closer;
+    closer.setInterval(5);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
         if (QWidget* popup = QApplication::activePopupWidget()) {
             menuShown = true;
             popup->close();
         }
     });
+    closer.start();
     const QPoint caption(sub->width() / 2, b->mapTo(sub, QPoint(0, 0)).y() / 2);
     QContextMenuEvent menu(QContextMenuEvent::Mouse, caption, sub->mapToGlobal(caption));
     QCoreApplication::sendEvent(sub, &menu);
-    QTest::qWait(100);
+    closer.stop();
     QVERIFY(!menuShown);
+    QVERIFY(!QApplication::activePopupWidget());
 
     // Boards at their places; the PWM board hidden in IOS 5.
     for (int i = 0; i < 6; ++i)

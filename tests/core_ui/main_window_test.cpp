@@ -123,8 +123,10 @@ void MainWindowTest::toolBarPaintsTheMarkOverTheLabels() {
     QCOMPARE(bar.pixelColor(163, 2), kUnselected); // " RUN "
     QCOMPARE(bar.pixelColor(157, 7), QColor(64, 64, 64));
 
-    // Moving the mark redraws the rectangles it leaves and covers, nothing else.
-    QTest::qWait(50);
+    // Moving the mark redraws the rectangles it leaves and covers, nothing else. What
+    // the clicks left to draw is drawn first, so that the spy sees only the move.
+    QCoreApplication::processEvents();
+    mdi_->toolBox()->repaint();
     QRegion painted;
     struct Spy : QObject {
         QRegion* painted;
@@ -137,16 +139,18 @@ void MainWindowTest::toolBarPaintsTheMarkOverTheLabels() {
     mdi_->toolBox()->installEventFilter(&spy);
     mdi_->moveTickShape();
     const QRect moved = mdi_->shpTick()->geometry();
-    QTRY_VERIFY(!painted.isEmpty());
-    QTest::qWait(50);
+    QTRY_COMPARE(painted, QRegion(mark) + moved);
+    QCoreApplication::processEvents(); // and no more passes after it
     QCOMPARE(painted, QRegion(mark) + moved);
 
     // A tick draws the mark within itself, not in a later pass of the event loop.
     mdi_->lblRunMode_Click(kSlow);
-    QTest::qWait(20);
+    QCoreApplication::processEvents();
+    mdi_->toolBox()->repaint(); // the labels recoloured by the click
     painted = QRegion();
+    const QRect before = mdi_->shpTick()->geometry(); // where a SLOW tick meanwhile left it
     mdi_->timTick_Timer();
-    QCOMPARE(painted, QRegion(moved) + mdi_->shpTick()->geometry());
+    QCOMPARE(painted, QRegion(before) + mdi_->shpTick()->geometry());
 }
 
 void MainWindowTest::startsInRun() {
@@ -342,8 +346,9 @@ void MainWindowTest::navigatorDoubleClick() {
     onNextModal([&](QWidget* m) {
         placed = m->frameGeometry();
         const uint64_t s = mdi_->simulationSteps();
-        QTest::qWait(80);
-        stepsWhileOpen = mdi_->simulationSteps() - s;
+        // The tick runs on under the modal window: its steps advance, however slowly.
+        if (QTest::qWaitFor([&] { return mdi_->simulationSteps() > s; }, 5000))
+            stepsWhileOpen = mdi_->simulationSteps() - s;
         m->hide();
     });
     dblClick(mdi_->lblNagigator());
@@ -379,8 +384,9 @@ void MainWindowTest::exitQuestion() {
             okIsDefault = box->defaultButton() == box->button(QMessageBox::Ok);
             aboveAll = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
             const uint64_t s = mdi_->simulationSteps();
-            QTest::qWait(80);
-            stepsWhileAsking = mdi_->simulationSteps() - s;
+            // The tick runs on under the modal window: its steps advance, however slowly.
+            if (QTest::qWaitFor([&] { return mdi_->simulationSteps() > s; }, 5000))
+                stepsWhileAsking = mdi_->simulationSteps() - s;
             box->button(button)->click();
         });
     };

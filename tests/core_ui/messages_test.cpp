@@ -214,8 +214,9 @@ void MessagesTest::dialogAnswers() {
             QVERIFY(d);
             okHadFocus = d->focusWidget() == d->cmdAction(0);
             const uint64_t s = mdi->simulationSteps();
-            QTest::qWait(60);
-            stepsWhileOpen = mdi->simulationSteps() - s;
+            // The tick runs on under the modal window: its steps advance, however slowly.
+            if (QTest::qWaitFor([&] { return mdi->simulationSteps() > s; }, 5000))
+                stepsWhileOpen = mdi->simulationSteps() - s;
             if (c.how == Case::Escape)
                 QTest::keyClick(d, Qt::Key_Escape);
             else

@@ -240,7 +240,7 @@ void StartupTest::restartEndsSingleCycleAndComesBackInRun() {
     w.add(WindowId::frmHard, WindowPlace::MdiChild, [&](App& a) {
         runModeAtLoad = a.sim.st.runMode;
         startupDoneAtLoad = a.sim.st.startupDone;
-        QTest::qWait(80);
+        mdi->timTick_Timer(); // a tick that comes meanwhile
         return new FakeBoard(calls);
     });
 

@@ -71,14 +71,18 @@ inline void chooseItem(QComboBox* combo, int index) {
     QAbstractItemView* view = combo->view();
     QTest::mouseRelease(combo, Qt::LeftButton);
     QTRY_VERIFY(view->isVisible());
-    // The drop-down ignores a release that comes as soon as the opening click.
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
-    const QModelIndex item = view->model()->index(index, 0);
-    view->scrollTo(item);
-    const QRect r = view->visualRect(item);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
-                      QPoint(view->viewport()->width() / 2, r.center().y()));
-    QTRY_VERIFY(!view->isVisible());
+    // The drop-down ignores a release that comes within a double-click's time of the
+    // opening click; the learner's click on the item comes later. Clicked until the
+    // list takes it, however slowly the machine lets that time run out.
+    auto clickItem = [view, index] {
+        const QModelIndex item = view->model()->index(index, 0);
+        view->scrollTo(item);
+        const QRect r = view->visualRect(item);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          QPoint(view->viewport()->width() / 2, r.center().y()));
+        return !view->isVisible();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(clickItem(), QApplication::doubleClickInterval() + 10000);
     // The choice is applied once the list has lost the focus.
     QCoreApplication::processEvents();
 }
