@@ -49,61 +49,6 @@ bool isReddish(QRgb c) {
     return qAlpha(c) > 200 && qRed(c) > 180 && qGreen(c) < 140;
 }
 
-// Writes every picture to a PNG, three times enlarged, so that the drawings can be
-// looked at together. At a ratio of 1 the pixels are blown up as they are; at 3 the
-// sheet shows what a fine screen gets.
-void writeContactSheet(const QString& path, qreal dpr) {
-    constexpr int zoom = 3, maxWidth = 2700, gap = 12;
-    const QColor board(0, 128, 0), window(192, 192, 192);
-    struct Item {
-        QString label;
-        QPixmap pixmap;
-        QSize logical;
-        bool onWindow;
-    };
-    QList<Item> items;
-    for (int n = 1; n <= 2; ++n)
-        items.append(
-            {QStringLiteral("ilsMouse %1").arg(n), mouseCursorPixmap(n, dpr), {32, 32}, true});
-    const char* names[] = {"Cable", "Jumper", "RESET", "Count", "NOISE", "DIP1",  "DIP3",
-                           "DIP2",  "RSW",    "LED_G", "LED_R", "Int",   "Motor", "Triangle"};
-    for (int l = 0; l < int(std::size(kLists)); ++l)
-        for (int n = 1; n <= boardImageCount(kLists[l]); ++n)
-            items.append({QStringLiteral("%1 %2").arg(QLatin1String(names[l])).arg(n),
-                          boardImage(kLists[l], n, dpr), boardImageSize(kLists[l], n),
-                          kLists[l] == Ils::Cable || kLists[l] == Ils::NOISE});
-    for (DesignArt a : kArts)
-        items.append(
-            {QStringLiteral("art %1").arg(int(a)), designArt(a, {}, dpr), designArtSize(a),
-             a == DesignArt::Bridge || a == DesignArt::PWMBridge || a == DesignArt::CableRole});
-    // Lay the items out in rows, then paint.
-    QList<QRect> cells;
-    int x = gap, y = gap + 14, rowHeight = 0;
-    for (const Item& it : items) {
-        const QSize s = it.logical * zoom;
-        if (x + s.width() > maxWidth && x > gap) {
-            x = gap;
-            y += rowHeight + gap + 14;
-            rowHeight = 0;
-        }
-        cells.append(QRect(QPoint(x, y), s));
-        x += s.width() + gap;
-        rowHeight = qMax(rowHeight, s.height());
-    }
-    QImage sheet(maxWidth, y + rowHeight + gap, QImage::Format_ARGB32_Premultiplied);
-    sheet.fill(QColor(60, 60, 60));
-    QPainter p(&sheet);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    p.setPen(Qt::white);
-    for (int i = 0; i < items.size(); ++i) {
-        p.fillRect(cells[i], items[i].onWindow ? window : board);
-        p.drawPixmap(cells[i], items[i].pixmap);
-        p.drawText(cells[i].topLeft() + QPoint(0, -3), items[i].label);
-    }
-    p.end();
-    sheet.save(path);
-}
-
 } // namespace
 
 class AssetsTest : public QObject {
@@ -123,7 +68,6 @@ private slots:
     void interruptArrows();
     void triangleStrip();
     void designPictures();
-    void contactSheet();
 };
 
 void AssetsTest::cursorPictures() {
@@ -342,15 +286,6 @@ void AssetsTest::designPictures() {
     // The serial arrow comes in two sizes on the boards.
     QCOMPARE(designArt(DesignArt::SerialInt, QSize(73, 21)).size(), QSize(73, 21));
     QVERIFY(designArt(DesignArt::ChipTQ230).toImage() != designArt(DesignArt::UserCPU).toImage());
-}
-
-void AssetsTest::contactSheet() {
-    const QString path = qEnvironmentVariable("SERTAVO_CONTACT_SHEET");
-    if (path.isEmpty()) QSKIP("set SERTAVO_CONTACT_SHEET to a PNG path to draw the sheet");
-    writeContactSheet(path, 1.0);
-    QString fine = path;
-    fine.replace(QStringLiteral(".png"), QStringLiteral("-hidpi.png"));
-    writeContactSheet(fine, 3.0);
 }
 
 QTEST_MAIN(AssetsTest)
