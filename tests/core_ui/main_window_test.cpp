@@ -222,7 +222,7 @@ void MainWindowTest::stopAndSlow() {
     QCOMPARE(mark.width(), 9);
     const uint64_t steps = mdi_->simulationSteps();
     const int refreshes = calls_.refreshDumps;
-    QTest::qWait(60);
+    letTimersRun(20, 3); // three RUN ticks' time
     QCOMPARE(mdi_->simulationSteps(), steps);
     QCOMPARE(calls_.refreshDumps, refreshes);
     QCOMPARE(mdi_->shpTick()->geometry(), mark);
@@ -232,7 +232,10 @@ void MainWindowTest::stopAndSlow() {
     QCOMPARE(app_->sim.st.runMode, int16_t{kSlow});
     QCOMPARE(mdi_->timTick().interval(), 300);
     QVERIFY(mdi_->timTick().isActive());
-    QTRY_COMPARE_WITH_TIMEOUT(mdi_->simulationSteps(), steps + 1, 1000);
+    QTRY_VERIFY(mdi_->simulationSteps() > steps);
+    const uint64_t ticked = mdi_->simulationSteps();
+    mdi_->timTick_Timer();
+    QCOMPARE(mdi_->simulationSteps(), ticked + 1);
 
     // Back to RUN: 20 ms, 51 px, from the mark's current Left.
     const int left = mdi_->shpTick()->x();

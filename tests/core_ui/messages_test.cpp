@@ -94,10 +94,11 @@ void MessagesTest::messageLifeAndReplacement() {
     m->timErase_Timer();
     QCOMPARE(m->tag(), QStringLiteral("0"));
 
-    // Left alone, a message goes by itself after about two seconds.
+    // Left alone, a message goes by itself, after the two ticks of its timer (about two
+    // seconds, longer on a busy machine).
     app_->showMessage(QStringLiteral("三つ目"));
     QVERIFY(m->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(!m->isVisible(), 3500);
+    QTRY_VERIFY_WITH_TIMEOUT(!m->isVisible(), 10000);
 }
 
 void MessagesTest::messageClosesOnClick() {

@@ -112,7 +112,7 @@ void Tour08IosPwmTest::walk() {
     QCOMPARE(p.parts().timMotorInterval, 0);
     QVERIFY(!p.board()->timMotor().isActive());
     const Picture stopped = p.parts().imgBelt.picture;
-    QTest::qWait(300);
+    letTimersRun(114, 3); // three of the belt's steps at its last speed
     QCOMPARE(p.parts().imgBelt.picture, stopped);
     QCOMPARE(dutyLeds(p), QStringLiteral("000000"));
 

@@ -64,6 +64,17 @@ inline void answerNextDialog(int index, QString* message = nullptr) {
     t->start();
 }
 
+// Lets the event loop run while a timer of `intervalMs` fires n times: time in which any
+// timer of that interval would have fired as often, however busy the machine. For
+// checking that something does not happen.
+inline void letTimersRun(int intervalMs, int n) {
+    QTimer witness;
+    int fired = 0;
+    QObject::connect(&witness, &QTimer::timeout, [&fired] { ++fired; });
+    witness.start(intervalMs);
+    QTRY_VERIFY_WITH_TIMEOUT(fired >= n, intervalMs * n + 10000);
+}
+
 // Chooses item `index` in an open drop-down list with the mouse.
 inline void chooseItem(QComboBox* combo, int index) {
     combo->window()->activateWindow();
