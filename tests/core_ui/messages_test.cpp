@@ -7,8 +7,6 @@
 #include <QCursor>
 #include <QLabel>
 #include <QPushButton>
-#include <QSoundEffect>
-#include <QUrl>
 #include <QWindow>
 #include <sys/stat.h>
 
@@ -260,12 +258,6 @@ void MessagesTest::beepWithWaveFile() {
         app_->playBeep(); // never waits for the sound
     QCOMPARE(app_->beep().count(), count + 3);
     QCOMPARE(app_->beep().systemBeeps(), system);
-
-    // The sound library reads the wave on a thread of its own and hangs at the test
-    // program's end if that reading is still under way: the test ends once it is done.
-    QSoundEffect loaded;
-    loaded.setSource(QUrl::fromLocalFile(shell_->folder() + QStringLiteral("/BEEP.WAV")));
-    QTRY_VERIFY_WITH_TIMEOUT(loaded.status() == QSoundEffect::Ready, 10000);
 }
 
 void MessagesTest::beepFromSomethingElseIsTheSystemBeep() {

@@ -4,16 +4,37 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QSoundEffect>
+#include <QTimer>
 #include <QUrl>
 
 namespace sertavo {
 
+namespace {
+
+// The sound library reads the wave on a thread of its own, and a program that ends (or
+// drops the effect) while that reading is under way can hang in the library's own
+// clean-up: an effect still loading is let finish first, for a few seconds at most.
+void letLoadingFinish(QSoundEffect* effect) {
+    if (!effect || effect->status() != QSoundEffect::Loading) return;
+    QEventLoop loop;
+    QObject::connect(effect, &QSoundEffect::statusChanged, &loop, &QEventLoop::quit);
+    QTimer::singleShot(3000, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+} // namespace
+
 Beep::Beep() = default;
-Beep::~Beep() = default;
+
+Beep::~Beep() {
+    letLoadingFinish(effect_.get());
+}
 
 void Beep::open(const QString& wavPath) {
     ready_ = false;
+    letLoadingFinish(effect_.get());
     effect_.reset();
     // Checked here because the sound device opens the file on a thread of its own,
     // where a named pipe would block and a huge file would be read whole.
