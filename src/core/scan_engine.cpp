@@ -170,121 +170,145 @@ void Simulator::injectNoise() {
     }
 }
 
+// The answer of the board that took the frame, or the failure of the station when none
+// did; then the scan moves on.
 void Simulator::receiveFrame() {
-    auto& mem = st.chipMem;
-
     if (eng.responder == 5) {
         parts.setPicture(parts.picB1_LED[5], kLedGreen);
         eng.b5LedTimer = kLedCountdownMon;
     }
+    if (!(st.scanContinuous || st.scanOnce) || (st.chipMem[addr::kINT0R] & 0x04)) return;
 
-    if (!(st.scanContinuous || st.scanOnce) || (mem[addr::kINT0R] & 0x04)) return;
-
-    const int ctl = eng.frameCtlAddr;
-    if (eng.responder == 0) {
-        uint8_t status = mem[ctl + 1];
-        if ((status & 0x70) < 0x70) {
-            status = static_cast<uint8_t>((status & 0x71) + 0x10);
-            const int count = (status & 0x70) >> 4;
-            // The failure that makes the count 7 no longer reports an error.
-            if (count != 7) eng.evError = true;
-            if (count == 1) incC1CR();
-            if (count == 3) incC2CR();
-        }
-        // Bit 7 never survives a handled frame, also when the count has stopped at 7.
-        status &= 0x7F;
-        const int count = (status & 0x70) >> 4;
-        if (count != 0) status |= 0x04;
-        if (count >= 3) status |= 0x08;
-        mem[ctl + 1] = status;
-    } else {
-        const int k = eng.responder - 1;
-        const bool board5 = eng.responder == 5;
-        const int cmd = eng.frameCmd;
-        uint8_t hi = 0;
-        uint8_t lo = 0;
-        uint8_t& low = mem[ctl];
-        auto keepTopBits = [&] { low &= 0xC0; };
-
-        if (cmd == 0 || cmd == 8) {
-            hi = st.boardDI[2 * k + 1];
-            lo = st.boardDI[2 * k];
-            if (cmd == 8)
-                keepTopBits();
-            else if (parts.picSSB[k].isOn() || eng.frameErr == 0)
-                advanceCommand();
-        } else if (cmd <= 6) {
-            if (!board5) {
-                const int c = 12 * k + 2 * (cmd - 1);
-                hi = st.boardC[c + 1];
-                lo = st.boardC[c];
-            }
-            if (cmd < 6) {
-                advanceCommand();
-            } else {
-                // Command 6 ends a stepping sequence.
-                const uint8_t mode = low & 0x30;
-                if (mode == 0x10 || mode == 0x30)
-                    low &= 0xC0;
-                else if (mode == 0x20)
-                    low &= 0xF0;
-            }
-        } else if (cmd == 7 || cmd == 15) {
-            if (!board5) {
-                hi = st.serialData[2 * k + 1];
-                lo = st.serialData[2 * k];
-                parts.setPicture(parts.picSE[k], kLedDark);
-                st.serialReady[k] = false;
-            }
-            keepTopBits();
-        } else { // 9..14: read and clear a counter
-            if (!board5) {
-                const int c = 12 * k + 2 * (cmd - 9);
-                st.boardC[c] = 0;
-                st.boardC[c + 1] = 0;
-            }
-            keepTopBits();
-        }
-
-        const int a = kCommandArea[cmd] + 2 * eng.responderSA;
-        uint8_t changeLo = 0;
-        uint8_t changeHi = 0;
-        if (cmd == 0 || cmd == 8) {
-            // Without the handshake switch a station in error is not trusted.
-            if (parts.picSSB[k].isOn() || eng.frameErr == 0) {
-                changeLo = mem[a] ^ lo;
-                changeHi = mem[a + 1] ^ hi;
-                mem[a] = lo;
-                mem[a + 1] = hi;
-            }
-        } else {
-            mem[a] = lo;
-            mem[a + 1] = hi;
-        }
-
-        uint8_t& status = mem[ctl + 1];
-        if (cmd == 7 || cmd == 15) {
-            status = 0x00;
-        } else if (eng.responderSerial) {
-            if (!(status & 0x01)) eng.evSerial = true;
-            status = 0x01;
-        } else {
-            status = 0x00;
-        }
-
-        if ((cmd == 0 || cmd == 8) && ((changeHi & mem[addr::kDRC + 1 + 2 * eng.responderSA]) ||
-                                       (changeLo & mem[addr::kDRC + 2 * eng.responderSA]))) {
-            status |= 0x02;
-            eng.evDIChange = true;
-            if (mem[addr::kINT0R + 1] & 0x01) {
-                mem[addr::kINT0R] |= 0x01;
-                showIntLamp();
-            }
-        }
-    }
-
+    if (eng.responder == 0)
+        countFailure();
+    else
+        takeAnswer();
     eng.responder = 0;
+    advanceScan();
+}
 
+// No board answered: the station's failure count in its status byte rises.
+void Simulator::countFailure() {
+    uint8_t& ctlHigh = st.chipMem[eng.frameCtlAddr + 1];
+    uint8_t status = ctlHigh;
+    if ((status & 0x70) < 0x70) {
+        status = static_cast<uint8_t>((status & 0x71) + 0x10);
+        const int count = (status & 0x70) >> 4;
+        // The failure that makes the count 7 no longer reports an error.
+        if (count != 7) eng.evError = true;
+        if (count == 1) incC1CR();
+        if (count == 3) incC2CR();
+    }
+    // Bit 7 never survives a handled frame, also when the count has stopped at 7.
+    status &= 0x7F;
+    const int count = (status & 0x70) >> 4;
+    if (count != 0) status |= 0x04;
+    if (count >= 3) status |= 0x08;
+    ctlHigh = status;
+}
+
+void Simulator::takeAnswer() {
+    const AnswerWord changed = storeAnswer(answerWord());
+    setAnswerStatus();
+    const int drc = addr::kDRC + 2 * eng.responderSA;
+    if ((changed.hi & st.chipMem[drc + 1]) || (changed.lo & st.chipMem[drc])) reportDIChange();
+}
+
+// The word the answering board sends for the frame's command, and what the command does
+// on its way to the control word, the counters and the serial word.
+Simulator::AnswerWord Simulator::answerWord() {
+    const int k = eng.responder - 1;
+    const bool board5 = eng.responder == 5;
+    const int cmd = eng.frameCmd;
+    AnswerWord w;
+    uint8_t& low = st.chipMem[eng.frameCtlAddr];
+    auto keepTopBits = [&] { low &= 0xC0; };
+
+    if (cmd == 0 || cmd == 8) {
+        w = {st.boardDI[2 * k + 1], st.boardDI[2 * k]};
+        if (cmd == 8)
+            keepTopBits();
+        else if (parts.picSSB[k].isOn() || eng.frameErr == 0)
+            advanceCommand();
+    } else if (cmd <= 6) {
+        if (!board5) {
+            const int c = 12 * k + 2 * (cmd - 1);
+            w = {st.boardC[c + 1], st.boardC[c]};
+        }
+        if (cmd < 6) {
+            advanceCommand();
+        } else {
+            // Command 6 ends a stepping sequence.
+            const uint8_t mode = low & 0x30;
+            if (mode == 0x10 || mode == 0x30)
+                low &= 0xC0;
+            else if (mode == 0x20)
+                low &= 0xF0;
+        }
+    } else if (cmd == 7 || cmd == 15) {
+        if (!board5) {
+            w = {st.serialData[2 * k + 1], st.serialData[2 * k]};
+            parts.setPicture(parts.picSE[k], kLedDark);
+            st.serialReady[k] = false;
+        }
+        keepTopBits();
+    } else { // 9..14: read and clear a counter
+        if (!board5) {
+            const int c = 12 * k + 2 * (cmd - 9);
+            st.boardC[c] = 0;
+            st.boardC[c + 1] = 0;
+        }
+        keepTopBits();
+    }
+    return w;
+}
+
+// Returns the bits of a DI word that changed; nothing for the other areas.
+Simulator::AnswerWord Simulator::storeAnswer(AnswerWord w) {
+    auto& mem = st.chipMem;
+    const int cmd = eng.frameCmd;
+    const int a = kCommandArea[cmd] + 2 * eng.responderSA;
+    AnswerWord changed;
+    if (cmd == 0 || cmd == 8) {
+        // Without the handshake switch a station in error is not trusted.
+        if (parts.picSSB[eng.responder - 1].isOn() || eng.frameErr == 0) {
+            changed = {static_cast<uint8_t>(mem[a + 1] ^ w.hi),
+                       static_cast<uint8_t>(mem[a] ^ w.lo)};
+            mem[a] = w.lo;
+            mem[a + 1] = w.hi;
+        }
+    } else {
+        mem[a] = w.lo;
+        mem[a + 1] = w.hi;
+    }
+    return changed;
+}
+
+void Simulator::setAnswerStatus() {
+    const int cmd = eng.frameCmd;
+    uint8_t& status = st.chipMem[eng.frameCtlAddr + 1];
+    if (cmd == 7 || cmd == 15) {
+        status = 0x00;
+    } else if (eng.responderSerial) {
+        if (!(status & 0x01)) eng.evSerial = true;
+        status = 0x01;
+    } else {
+        status = 0x00;
+    }
+}
+
+void Simulator::reportDIChange() {
+    auto& mem = st.chipMem;
+    mem[eng.frameCtlAddr + 1] |= 0x02;
+    eng.evDIChange = true;
+    if (mem[addr::kINT0R + 1] & 0x01) {
+        mem[addr::kINT0R] |= 0x01;
+        showIntLamp();
+    }
+}
+
+void Simulator::advanceScan() {
+    auto& mem = st.chipMem;
     if (st.scanOnce) {
         if (st.scanSA == st.scanLastSA) {
             st.scanOnce = false;

@@ -47,9 +47,23 @@ public:
     void timMotor_Timer();
 
 private:
+    // A board's answer word, or what of a stored word it changed.
+    struct AnswerWord {
+        uint8_t hi = 0;
+        uint8_t lo = 0;
+    };
+
     void transmitFrame();
     void injectNoise();
+    // The steps of taking in the frame's answer, or its absence, and moving the scan on.
     void receiveFrame();
+    void countFailure();
+    void takeAnswer();
+    AnswerWord answerWord();
+    AnswerWord storeAnswer(AnswerWord w);
+    void setAnswerStatus();
+    void reportDIChange();
+    void advanceScan();
     void advanceCommand();
     void incC1CR();
     void incC2CR();
