@@ -12,11 +12,7 @@ constexpr const char* kSatelliteHalf = "Tq210_add_half.bmp";
 constexpr const char* kIOHalf = "Tq220_add_half.bmp";
 
 bool isFull(const KairozuInputs& in) {
-    return in.fullHalfBit == 0x10;
-}
-
-bool is16BitBus(const KairozuInputs& in) {
-    return in.cpuType == 0 || in.cpuType == 2;
+    return in.fullHalfBit == bcr::kFull;
 }
 
 } // namespace
@@ -36,7 +32,7 @@ KairozuFiles kairozuFiles(int n, const KairozuInputs& in) {
     switch (n) {
     case 0:
         return {std::string(full ? "TQ230_FULL_" : "TQ230_HALF_") +
-                    (is16BitBus(in) ? "16BIT.BMP" : "8BIT.BMP"),
+                    (isSixteenBitBus(in.cpuType) ? "16BIT.BMP" : "8BIT.BMP"),
                 ""};
     case 1:
     case 3: {

@@ -36,6 +36,19 @@ void Simulator::doSimulation() {
     receiveFrame();
 }
 
+bool Simulator::scanHalted() const {
+    // INT0R's request bit 2 holds the scan until the program clears it.
+    return st.chipMem[addr::kINT0R] & 0x04;
+}
+
+void Simulator::stopScan() {
+    st.scanContinuous = false;
+    st.scanOnce = false;
+    st.scanSA = 0;
+    parts.setPicture(parts.picScanLed, kLedDark);
+    parts.setTag(parts.picScanLed, "0");
+}
+
 void Simulator::startScan(uint8_t lastSA) {
     st.scanSA = 1;
     st.scanLastSA = lastSA;
@@ -67,7 +80,7 @@ void Simulator::transmitFrame() {
     if (eng.b5LedTimer != 0 && --eng.b5LedTimer == 0)
         parts.setPicture(parts.picB1_LED[5], kLedRedDark);
 
-    if (!(st.scanContinuous || st.scanOnce) || (mem[addr::kINT0R] & 0x04)) return;
+    if (!st.scanning() || scanHalted()) return;
 
     const int sa = st.scanSA;
     eng.frameCtlAddr = static_cast<int16_t>(2 * sa);
@@ -94,7 +107,7 @@ void Simulator::transmitFrame() {
             eng.responderSA = static_cast<int16_t>(boardSA);
             eng.responderSerial = serial;
         } else {
-            eng.responder = 6; // collision
+            eng.responder = kAnswerLost; // a collision
         }
     };
     auto satellite = [&](int n, const Segment& seg, int boardSA, int16_t clock, bool extra) {
@@ -132,7 +145,7 @@ void Simulator::transmitFrame() {
     }
 
     // A collision or a noise hit looks to the center exactly like no answer.
-    if (eng.responder == 6) eng.responder = 0;
+    if (eng.responder == kAnswerLost) eng.responder = 0;
 }
 
 void Simulator::injectNoise() {
@@ -142,7 +155,7 @@ void Simulator::injectNoise() {
         // Pressing the button loses one frame, then lets the next 499 pass.
         if (st.noiseQuiet == kNoiseQuietFrames) {
             rng->seed(clockSeed());
-            eng.responder = 6;
+            eng.responder = kAnswerLost;
             eng.noiseHits = 0;
         }
         --st.noiseQuiet;
@@ -153,7 +166,7 @@ void Simulator::injectNoise() {
         // A burst: the station of the last hit loses its next four frames.
         if (eng.frameSA == eng.noiseSA) {
             ++eng.noiseHits;
-            eng.responder = 6;
+            eng.responder = kAnswerLost;
             if (eng.noiseHits > 14) eng.noiseHits = 0;
         }
         return;
@@ -165,7 +178,7 @@ void Simulator::injectNoise() {
     const float product = static_cast<float>(rng->next()) * m;
     if (std::nearbyint(product) == 1.0f) {
         ++eng.noiseHits;
-        eng.responder = 6;
+        eng.responder = kAnswerLost;
         eng.noiseSA = eng.frameSA;
     }
 }
@@ -177,7 +190,7 @@ void Simulator::receiveFrame() {
         parts.setPicture(parts.picB1_LED[5], kLedGreen);
         eng.b5LedTimer = kLedCountdownMon;
     }
-    if (!(st.scanContinuous || st.scanOnce) || (st.chipMem[addr::kINT0R] & 0x04)) return;
+    if (!st.scanning() || scanHalted()) return;
 
     if (eng.responder == 0)
         countFailure();

@@ -37,6 +37,8 @@ public:
 
     // --- scan engine: one simulation step
     void doSimulation();
+    // Both scans stop where they are and the scan LED goes dark; SCR and SSR stay.
+    void stopScan();
     void showIntLamp();
 
     // --- satellite output display
@@ -71,6 +73,7 @@ private:
     void cycleEndSummary();
     void scanEnded();
     void startScan(uint8_t lastSA);
+    bool scanHalted() const;
 };
 
 } // namespace sertavo
