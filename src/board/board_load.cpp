@@ -47,8 +47,10 @@ std::string listItemText(PartKind list, int pos) {
     }
 }
 
-BoardLogic::BoardLogic(Simulator& sim, BoardHost& host) : sim_(sim), host_(host) {
+BoardLogic::BoardLogic(Simulator& sim, BoardHost& host)
+    : sim_(sim), host_(host), view_(sim.wiring, sim.parts) {
     parts().resetToDesign();
+    wiring().resetToDesign();
 }
 
 void BoardLogic::Form_Load() {
@@ -77,26 +79,26 @@ void BoardLogic::copyShadows() {
 
 void BoardLogic::setFormWidth() {
     copyShadows();
-    auto& p = parts();
-    bool wide = p.picBoard[2].isOn() || p.picBoard[4].isOn() || sim_.st.board5IOS > 5;
+    const bool wide =
+        wiring().cascadeAttached(0) || wiring().cascadeAttached(1) || sim_.st.board5IOS > 5;
     formWidth_ = wide ? kFormWideTwips : kFormNarrowTwips;
     host_.reshowForm(formWidth_);
     chkSADup();
 }
 
 void BoardLogic::resetIntLamp() {
-    parts().setPicture(parts().picInt, {Ils::Int, 1});
+    view_.show({WiringItem::InterruptLamp});
 }
 
 void BoardLogic::resetDIPSwitches() {
     auto& p = parts();
     for (auto& pin : p.picPI) {
         p.setTag(pin, "I0");
-        p.setPicture(pin, {Ils::DIP1, 1});
+        p.setPicture(pin, kPinOff);
     }
     for (int i = 0; i < 4; ++i) {
-        p.setPicture(p.picSSA[i], {Ils::DIP1, 3});
-        p.setPicture(p.picSSB[i], {Ils::DIP1, 3});
+        p.setPicture(p.picSSA[i], kLyingOff);
+        view_.show({WiringItem::Handshake, uint8_t(i)});
     }
 }
 

@@ -5,6 +5,7 @@
 // the parts model; it holds no board state of its own.
 
 #include "board/board_host.h"
+#include "board/wiring_view.h"
 #include "core/simulator.h"
 
 #include <array>
@@ -119,6 +120,7 @@ public:
 
 private:
     BoardParts& parts() { return sim_.parts; }
+    Wiring& wiring() { return sim_.wiring; }
     void copyShadows();
     void resetIntLamp();
     void resetDIPSwitches();
@@ -129,11 +131,9 @@ private:
     void applyStartupWiring();
     void initMouseCursors();
     void placeTerminators();
-    void setCable(int cable, bool plugged);
     void setFullHalf(bool full);
     void showList(Part& list, bool shown);
     void setSACursors(int b, Cursor c);
-    void toggleStrobeSwitch(Part& sw, int board);
     void explainBoard(int b);
     void countUp(int c);
     void showBoard5CounterOnDI();
@@ -142,6 +142,7 @@ private:
 
     Simulator& sim_;
     BoardHost& host_;
+    WiringView view_;
     int formWidth_ = kFormWideTwips;
 };
 

@@ -232,14 +232,13 @@ void BoardLogic::chkSADup() {
     auto& p = parts();
     auto chosenSA = [&](int b) { return p.cmbSA[b].listIndex + 1; };
     std::array<int, 6> sa{}; // 1..5: boards No1..No5; -1 not counted
-    bool cable0 = p.picBOARD2_RXD[0].isOn();
-    bool cable1 = p.picBOARD2_RXD[1].isOn();
-    bool cable2 = p.picBOARD2_RXD[3].isOn();
-    sa[1] = cable0 ? chosenSA(0) : -1;
-    sa[2] = cable0 && p.picBridge[0].visible ? sa[1] + 1 : -1;
-    sa[3] = cable1 ? chosenSA(1) : -1;
-    sa[4] = cable1 && p.picBridge[1].visible ? sa[3] + 1 : -1;
-    sa[5] = cable2 ? chosenSA(2) : -1;
+    const Wiring& w = wiring();
+    // Each board is counted by the cable into it alone.
+    sa[1] = w.cablePlugged(0) ? chosenSA(0) : -1;
+    sa[2] = w.cablePlugged(0) && w.cascadeAttached(0) ? sa[1] + 1 : -1;
+    sa[3] = w.cablePlugged(1) ? chosenSA(1) : -1;
+    sa[4] = w.cablePlugged(1) && w.cascadeAttached(1) ? sa[3] + 1 : -1;
+    sa[5] = w.cablePlugged(2) ? chosenSA(2) : -1;
 
     for (int i = 1; i <= 5; ++i) {
         if (sa[i] == -1) continue;

@@ -14,10 +14,6 @@ constexpr Picture kCountUp{Ils::Count, 1};
 constexpr Picture kCountDown{Ils::Count, 2};
 constexpr Picture kClrUp{Ils::Count, 3};
 constexpr Picture kClrDown{Ils::Count, 4};
-constexpr Picture kPinOff{Ils::DIP1, 1};
-constexpr Picture kPinOn{Ils::DIP1, 2};
-constexpr Picture kLyingOff{Ils::DIP1, 3};
-constexpr Picture kLyingOn{Ils::DIP1, 4};
 constexpr int kBoard5Counter = 24;
 } // namespace
 
@@ -46,7 +42,7 @@ void BoardLogic::picReset_DblClick(int n) {
         st.board5DO = 0;
         clearBoard5Counter();
         sim_.showBoard5DO();
-        p.setPicture(p.picB1_LED[5], kLedRedDark);
+        wiring().setMonLed(false);
     }
 }
 
@@ -156,20 +152,18 @@ void BoardLogic::picPI_Click(int k) {
 
 void BoardLogic::picSSA_DblClick(int i) {
     if (i < 0 || i > 4) return;
-    toggleStrobeSwitch(parts().picSSA[i], i);
+    auto& p = parts();
+    Part& sw = p.picSSA[i];
+    const bool on = !sw.isOn();
+    p.setPicture(sw, on ? kLyingOn : kLyingOff);
+    p.setTag(sw, on ? "1" : "0");
+    explainBoard(i);
 }
 
 void BoardLogic::picSSB_DblClick(int i) {
     if (i < 0 || i > 4) return;
-    toggleStrobeSwitch(parts().picSSB[i], i);
-}
-
-void BoardLogic::toggleStrobeSwitch(Part& sw, int board) {
-    auto& p = parts();
-    bool on = !sw.isOn();
-    p.setPicture(sw, on ? kLyingOn : kLyingOff);
-    p.setTag(sw, on ? "1" : "0");
-    explainBoard(board);
+    wiring().setHandshake(i, !wiring().handshake(i));
+    explainBoard(i);
 }
 
 void BoardLogic::picSTB_DblClick(int j) {
@@ -179,7 +173,7 @@ void BoardLogic::picSTB_DblClick(int j) {
 
 void BoardLogic::explainBoard(int b) {
     auto& p = parts();
-    host_.explainStrobe(b, pelmoPicture(p.picSSA[b].isOn(), p.picSSB[b].isOn()));
+    host_.explainStrobe(b, pelmoPicture(p.picSSA[b].isOn(), wiring().handshake(b)));
 }
 
 // --- BPSS and NOISE

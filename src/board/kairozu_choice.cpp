@@ -21,8 +21,8 @@ KairozuInputs kairozuInputs(const Simulator& sim) {
     KairozuInputs in;
     in.fullHalfBit = sim.st.fullHalfBit;
     in.cpuType = sim.settings.cpuType;
-    in.cascadeNo2 = sim.parts.picBoard[2].isOn();
-    in.cascadeNo4 = sim.parts.picBoard[4].isOn();
+    in.cascadeNo2 = sim.wiring.cascadeAttached(0);
+    in.cascadeNo4 = sim.wiring.cascadeAttached(1);
     in.board5IOS = sim.st.board5IOS;
     return in;
 }

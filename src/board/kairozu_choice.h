@@ -28,7 +28,7 @@ struct KairozuInputs {
     int board5IOS = 0;
 };
 
-// Read from the shared state, the settings and the cascade boards' tags.
+// Read from the shared state, the settings and the wiring.
 KairozuInputs kairozuInputs(const Simulator& sim);
 
 struct KairozuFiles {

@@ -16,4 +16,6 @@ target_sources(sertavo_logic PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/serial_generator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/serial_generator.h
   ${CMAKE_CURRENT_LIST_DIR}/side_windows.h
+  ${CMAKE_CURRENT_LIST_DIR}/wiring_view.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/wiring_view.h
 )

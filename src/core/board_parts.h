@@ -218,5 +218,10 @@ inline constexpr Picture kLedDark{Ils::LED_G, 1};
 inline constexpr Picture kLedGreen{Ils::LED_G, 2};
 inline constexpr Picture kLedRedDark{Ils::LED_R, 1};
 inline constexpr Picture kLedRed{Ils::LED_R, 2};
+// The DIP switches: a pin's input switch standing, the strobe and BPSS switches lying.
+inline constexpr Picture kPinOff{Ils::DIP1, 1};
+inline constexpr Picture kPinOn{Ils::DIP1, 2};
+inline constexpr Picture kLyingOff{Ils::DIP1, 3};
+inline constexpr Picture kLyingOn{Ils::DIP1, 4};
 
 } // namespace sertavo

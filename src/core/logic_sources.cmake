@@ -13,4 +13,6 @@ target_sources(sertavo_logic PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/simulator.h
   ${CMAKE_CURRENT_LIST_DIR}/twips.h
   ${CMAKE_CURRENT_LIST_DIR}/window_hooks.h
+  ${CMAKE_CURRENT_LIST_DIR}/wiring.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/wiring.h
 )

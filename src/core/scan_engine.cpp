@@ -45,15 +45,13 @@ void Simulator::stopScan() {
     st.scanContinuous = false;
     st.scanOnce = false;
     st.scanSA = 0;
-    parts.setPicture(parts.picScanLed, kLedDark);
-    parts.setTag(parts.picScanLed, "0");
+    wiring.setScanLed(false);
 }
 
 void Simulator::startScan(uint8_t lastSA) {
     st.scanSA = 1;
     st.scanLastSA = lastSA;
-    parts.setPicture(parts.picScanLed, kLedGreen);
-    parts.setTag(parts.picScanLed, "1");
+    wiring.setScanLed(true);
     // The center's clock code is the inverse of BCR bits 1-0.
     settings.boardClock[0] = static_cast<int16_t>(~st.chipMem[addr::kBCR] & 3);
     eng.evDIChange = eng.evSerial = eng.evError = false;
@@ -73,12 +71,9 @@ void Simulator::transmitFrame() {
         startScan(mem[addr::kSCR + 1]);
     }
 
-    if (eng.chk1LedTimer != 0 && --eng.chk1LedTimer == 0)
-        parts.setPicture(parts.picChkLED[0], kLedRedDark);
-    if (eng.chk2LedTimer != 0 && --eng.chk2LedTimer == 0)
-        parts.setPicture(parts.picChkLED[1], kLedRedDark);
-    if (eng.b5LedTimer != 0 && --eng.b5LedTimer == 0)
-        parts.setPicture(parts.picB1_LED[5], kLedRedDark);
+    if (eng.chk1LedTimer != 0 && --eng.chk1LedTimer == 0) wiring.setCheckLed(0, false);
+    if (eng.chk2LedTimer != 0 && --eng.chk2LedTimer == 0) wiring.setCheckLed(1, false);
+    if (eng.b5LedTimer != 0 && --eng.b5LedTimer == 0) wiring.setMonLed(false);
 
     if (!st.scanning() || scanHalted()) return;
 
@@ -89,12 +84,11 @@ void Simulator::transmitFrame() {
     eng.frameErr = mem[eng.frameCtlAddr + 1] & 0x04;
     const Segment frame{sa, mem[eng.frameCtlAddr + 0x81], mem[eng.frameCtlAddr + 0x80]};
 
-    // A frame reaches a segment only when every cable between it and the center is
-    // plugged.
+    // The copy of the frame on each cable: none beyond an unplugged one.
     const Segment none{};
-    const Segment seg1 = parts.picBOARD2_RXD[0].isOn() ? frame : none;
-    const Segment seg2 = parts.picBOARD2_RXD[1].isOn() ? seg1 : none;
-    const Segment seg3 = parts.picBOARD2_RXD[3].isOn() ? seg2 : none;
+    const Segment seg1 = wiring.lineReaches(0) ? frame : none;
+    const Segment seg2 = wiring.lineReaches(1) ? frame : none;
+    const Segment seg3 = wiring.lineReaches(2) ? frame : none;
 
     eng.responderSerial = false;
     injectNoise();
@@ -126,9 +120,9 @@ void Simulator::transmitFrame() {
     const int sa1 = settings.satSA[0];
     const int sa3 = settings.satSA[1];
     satellite(1, seg1, sa1, settings.boardClock[1], true);
-    satellite(2, seg1, sa1 + 1, settings.boardClock[1], parts.picBridge[0].visible);
+    satellite(2, seg1, sa1 + 1, settings.boardClock[1], wiring.cascadeAttached(0));
     satellite(3, seg2, sa3, settings.boardClock[2], true);
-    satellite(4, seg2, sa3 + 1, settings.boardClock[2], parts.picBridge[1].visible);
+    satellite(4, seg2, sa3 + 1, settings.boardClock[2], wiring.cascadeAttached(1));
 
     const int sa5 = settings.satSA[2];
     if (seg3.sa != 0 && seg3.sa == sa5 && settings.boardClock[3] == centerClock &&
@@ -149,7 +143,7 @@ void Simulator::transmitFrame() {
 }
 
 void Simulator::injectNoise() {
-    if (!st.noiseOn || !parts.picBOARD2_RXD[1].isOn()) return;
+    if (!st.noiseOn || !wiring.cablePlugged(1)) return;
 
     if (st.noiseQuiet != 0) {
         // Pressing the button loses one frame, then lets the next 499 pass.
@@ -187,7 +181,7 @@ void Simulator::injectNoise() {
 // did; then the scan moves on.
 void Simulator::receiveFrame() {
     if (eng.responder == 5) {
-        parts.setPicture(parts.picB1_LED[5], kLedGreen);
+        wiring.setMonLed(true);
         eng.b5LedTimer = kLedCountdownMon;
     }
     if (!st.scanning() || scanHalted()) return;
@@ -241,7 +235,7 @@ Simulator::AnswerWord Simulator::answerWord() {
         w = {st.boardDI[2 * k + 1], st.boardDI[2 * k]};
         if (cmd == 8)
             keepTopBits();
-        else if (parts.picSSB[k].isOn() || eng.frameErr == 0)
+        else if (wiring.handshake(k) || eng.frameErr == 0)
             advanceCommand();
     } else if (cmd <= 6) {
         if (!board5) {
@@ -261,7 +255,7 @@ Simulator::AnswerWord Simulator::answerWord() {
     } else if (cmd == 7 || cmd == 15) {
         if (!board5) {
             w = {st.serialData[2 * k + 1], st.serialData[2 * k]};
-            parts.setPicture(parts.picSE[k], kLedDark);
+            wiring.setSerialLed(k, false);
             st.serialReady[k] = false;
         }
         keepTopBits();
@@ -284,7 +278,7 @@ Simulator::AnswerWord Simulator::storeAnswer(AnswerWord w) {
     AnswerWord changed;
     if (cmd == 0 || cmd == 8) {
         // Without the handshake switch a station in error is not trusted.
-        if (parts.picSSB[eng.responder - 1].isOn() || eng.frameErr == 0) {
+        if (wiring.handshake(eng.responder - 1) || eng.frameErr == 0) {
             changed = {static_cast<uint8_t>(mem[a + 1] ^ w.hi),
                        static_cast<uint8_t>(mem[a] ^ w.lo)};
             mem[a] = w.lo;
@@ -358,8 +352,7 @@ void Simulator::advanceScan() {
 void Simulator::scanEnded() {
     auto& mem = st.chipMem;
     mem[addr::kSSR] = 0;
-    parts.setPicture(parts.picScanLed, kLedDark);
-    parts.setTag(parts.picScanLed, "0");
+    wiring.setScanLed(false);
     if (mem[addr::kINT0R + 1] & 0x80) mem[addr::kINT0R] |= 0x80;
     if (mem[addr::kINT1R + 1] & 0x80) mem[addr::kINT1R] |= 0x80;
     cycleEndSummary();
@@ -383,7 +376,7 @@ void Simulator::advanceCommand() {
 void Simulator::incC1CR() {
     uint8_t& count = st.chipMem[addr::kC1CR];
     if (count != 0xFF) ++count;
-    parts.setPicture(parts.picChkLED[0], kLedRed);
+    wiring.setCheckLed(0, true);
     eng.chk1LedTimer = kLedCountdownEvent;
     eng.evC1 = true;
 }
@@ -391,7 +384,7 @@ void Simulator::incC1CR() {
 void Simulator::incC2CR() {
     uint8_t& count = st.chipMem[addr::kC2CR];
     if (count != 0xFF) ++count;
-    parts.setPicture(parts.picChkLED[1], kLedRed);
+    wiring.setCheckLed(1, true);
     eng.chk2LedTimer = kLedCountdownEvent;
     eng.evC2 = true;
 }
@@ -425,8 +418,7 @@ void Simulator::showIntLamp() {
     eng.intLampState =
         static_cast<int16_t>(1 + (mem[addr::kINT0R] ? 1 : 0) + (mem[addr::kINT1R] ? 2 : 0));
     if (eng.intLampState == eng.intLampShown) return;
-    parts.setPicture(parts.picInt, {Ils::Int, eng.intLampState});
-    parts.setVisible(parts.picInt, eng.intLampState > 1);
+    wiring.setInterruptLamp({mem[addr::kINT0R] != 0, mem[addr::kINT1R] != 0});
     eng.intLampShown = eng.intLampState;
 }
 

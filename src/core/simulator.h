@@ -1,13 +1,14 @@
 #pragma once
-// The simulator core without windows: the shared state, the settings, the model of
-// the board window's parts and the scan engine that works on them. One instance
-// lives in the application object; tests build their own.
+// The simulator core without windows: the shared state, the settings, the wiring of
+// the boards and the scan engine that works on them. One instance lives in the
+// application object; tests build their own.
 
 #include "core/board_parts.h"
 #include "core/random_source.h"
 #include "core/settings.h"
 #include "core/sim_state.h"
 #include "core/window_hooks.h"
+#include "core/wiring.h"
 
 #include <functional>
 #include <memory>
@@ -21,6 +22,7 @@ public:
     SimState st;
     EngineState eng;
     Settings settings;
+    Wiring wiring;
     BoardParts parts;
 
     std::unique_ptr<RandomSource> rng = std::make_unique<DefaultRandom>();
@@ -74,6 +76,7 @@ private:
     void scanEnded();
     void startScan(uint8_t lastSA);
     bool scanHalted() const;
+    void showMotor();
 };
 
 } // namespace sertavo

@@ -8,4 +8,5 @@ target_sources(logic_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/default_settings_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/kairozu_choice_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/serial_generator_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/wiring_view_test.cpp
 )

@@ -398,10 +398,10 @@ public:
     }
     bool lampHidden() { return !part(PartKind::picInt)->isVisible(); }
     bool scanLedLit() {
-        return model(PartKind::picScanLed).tagIs("1") && shows(PartKind::picScanLed, 0, kLedGreen);
+        return app->sim.wiring.scanLed() && shows(PartKind::picScanLed, 0, kLedGreen);
     }
     bool scanLedDark() {
-        return model(PartKind::picScanLed).tagIs("0") && shows(PartKind::picScanLed, 0, kLedDark);
+        return !app->sim.wiring.scanLed() && shows(PartKind::picScanLed, 0, kLedDark);
     }
 
     // --- the windows in front
