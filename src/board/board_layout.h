@@ -3,7 +3,7 @@
 // frame on a board) and its place in twips, as the design lays them out; and the
 // pictures and captions that never change.
 
-#include "core/board_parts.h"
+#include "board/board_parts.h"
 
 #include <cstdint>
 #include <optional>

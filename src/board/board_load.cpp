@@ -47,9 +47,9 @@ std::string listItemText(PartKind list, int pos) {
     }
 }
 
-BoardLogic::BoardLogic(Simulator& sim, BoardHost& host)
-    : sim_(sim), host_(host), view_(sim.wiring, sim.parts) {
-    parts().resetToDesign();
+BoardLogic::BoardLogic(Simulator& sim, BoardHost& host, BoardParts& parts)
+    : sim_(sim), host_(host), parts_(parts), view_(sim.wiring, parts) {
+    parts_.resetToDesign();
     wiring().resetToDesign();
 }
 

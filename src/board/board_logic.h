@@ -49,8 +49,11 @@ inline constexpr const char* kWarningTitle = "   警 告";
 
 class BoardLogic {
 public:
-    // Creating the logic is creating the window: every part returns to its design state.
-    BoardLogic(Simulator& sim, BoardHost& host);
+    // Creating the logic is creating the window: every part of `parts` and the wiring
+    // return to their design state, and the parts draw the wiring from now on.
+    BoardLogic(Simulator& sim, BoardHost& host, BoardParts& parts);
+
+    BoardParts& parts() { return parts_; }
 
     // --- the window
     void Form_Load();
@@ -119,7 +122,6 @@ public:
     void setIOSPins(std::string_view pattern, bool pwm);
 
 private:
-    BoardParts& parts() { return sim_.parts; }
     Wiring& wiring() { return sim_.wiring; }
     void copyShadows();
     void resetIntLamp();
@@ -142,6 +144,7 @@ private:
 
     Simulator& sim_;
     BoardHost& host_;
+    BoardParts& parts_;
     WiringView view_;
     int formWidth_ = kFormWideTwips;
 };

@@ -2,7 +2,7 @@
 // The board window's parts drawing the wiring model: every real change of the model
 // redraws the parts that show that item, and no others.
 
-#include "core/board_parts.h"
+#include "board/board_parts.h"
 #include "core/wiring.h"
 
 namespace sertavo {

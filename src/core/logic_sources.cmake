@@ -1,7 +1,5 @@
-# The simulator core without windows: chip image, settings, board parts model, scan engine.
+# The simulator core without windows: chip image, settings, wiring, scan engine.
 target_sources(sertavo_logic PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/board_parts.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/board_parts.h
   ${CMAKE_CURRENT_LIST_DIR}/chip_image.cpp
   ${CMAKE_CURRENT_LIST_DIR}/random_source.cpp
   ${CMAKE_CURRENT_LIST_DIR}/random_source.h

@@ -3,7 +3,6 @@
 // the boards and the scan engine that works on them. One instance lives in the
 // application object; tests build their own.
 
-#include "core/board_parts.h"
 #include "core/random_source.h"
 #include "core/settings.h"
 #include "core/sim_state.h"
@@ -23,7 +22,6 @@ public:
     EngineState eng;
     Settings settings;
     Wiring wiring;
-    BoardParts parts;
 
     std::unique_ptr<RandomSource> rng = std::make_unique<DefaultRandom>();
     // Where re-seeding takes its seed from; tests pin it.

@@ -21,7 +21,7 @@
 
 #include "board/ui/frm_hard.h"
 #include "board/ui/register_board_windows.h"
-#include "core/board_parts.h"
+#include "board/board_parts.h"
 #include "core/ui/frm_dialog.h"
 #include "core/ui/frm_message.h"
 #include "core/ui/register_core_windows.h"
@@ -232,7 +232,7 @@ public:
 
     WindowRegistry& windows() { return app->windows(); }
     SimState& st() { return app->sim.st; }
-    BoardParts& parts() { return app->sim.parts; }
+    BoardParts& parts() { return board()->parts(); }
     FrmHard* board() { return windows().existingAs<FrmHard>(WindowId::frmHard); }
     FrmRegister* reg() { return windows().existingAs<FrmRegister>(WindowId::frmRegister); }
     FrmDump* dump(int area) { return windows().existingAs<FrmDump>(dumpWindowId(area)); }

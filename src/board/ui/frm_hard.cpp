@@ -131,7 +131,7 @@ bool inRow(PartKind k) {
 } // namespace
 
 FrmHard::FrmHard(App& app)
-    : app_(app), logic_(app.sim, *this), cursors_{clickCursor(), dblClickCursor()} {
+    : app_(app), logic_(app.sim, *this, parts_), cursors_{clickCursor(), dblClickCursor()} {
     setWindowTitle(QStringLiteral("HardWare"));
     // A title and nothing else: no close box, no minimize or maximize button.
     setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -149,19 +149,19 @@ FrmHard::FrmHard(App& app)
     timMotor_.setTimerType(Qt::PreciseTimer);
     connect(&timMotor_, &QTimer::timeout, this, [this] { app_.sim.timMotor_Timer(); });
 
-    app_.sim.parts.setObserver(this);
+    parts_.setObserver(this);
     logic_.Form_Load();
     updateMotorTimer();
 }
 
 FrmHard::~FrmHard() {
-    if (app_.sim.parts.observer() == this) app_.sim.parts.setObserver(nullptr);
+    parts_.setObserver(nullptr);
 }
 
 // --- building
 
 void FrmHard::buildHolders() {
-    BoardParts& parts = app_.sim.parts;
+    BoardParts& parts = parts_;
     holders_[static_cast<size_t>(Holder::Window)].push_back(this);
     // Shadows first: they lie behind everything.
     for (Part& s : parts.picShadow) {
@@ -210,7 +210,7 @@ QWidget* FrmHard::holderWidget(Holder holder, int index) const {
 }
 
 void FrmHard::buildParts() {
-    BoardParts& parts = app_.sim.parts;
+    BoardParts& parts = parts_;
     parts.forEach([&](Part& part) {
         const PartKind k = part.id.kind;
         if (k == PartKind::picBoard || k == PartKind::picShadow || k == PartKind::fraCounter)
@@ -378,7 +378,7 @@ void FrmHard::partChanged(PartId id) {
     }
     QWidget* w = partWidget(id);
     if (!w) return;
-    const Part* part = app_.sim.parts.find(id);
+    const Part* part = parts_.find(id);
     if (!part) return;
 
     if (auto* combo = qobject_cast<QComboBox*>(w)) {
@@ -416,7 +416,7 @@ void FrmHard::partChanged(PartId id) {
 }
 
 void FrmHard::updateMotorTimer() {
-    const BoardParts& parts = app_.sim.parts;
+    const BoardParts& parts = parts_;
     if (parts.timMotorEnabled && parts.timMotorInterval > 0) {
         if (!timMotor_.isActive() || timMotor_.interval() != parts.timMotorInterval)
             timMotor_.start(parts.timMotorInterval);

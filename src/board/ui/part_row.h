@@ -8,7 +8,7 @@
 
 #include "assets/board_images.h"
 #include "board/ui/part_widget.h"
-#include "core/board_parts.h"
+#include "board/board_parts.h"
 
 #include <QCursor>
 #include <QRect>

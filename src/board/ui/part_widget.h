@@ -5,7 +5,7 @@
 
 #include "assets/board_images.h"
 #include "assets/design_art.h"
-#include "core/board_parts.h"
+#include "board/board_parts.h"
 
 #include <QColor>
 #include <QCursor>

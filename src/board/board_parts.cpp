@@ -1,4 +1,4 @@
-#include "core/board_parts.h"
+#include "board/board_parts.h"
 
 namespace sertavo {
 
