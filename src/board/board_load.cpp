@@ -1,6 +1,7 @@
 // Creating, loading and activating the board window; its width.
 
 #include "board/board_logic.h"
+#include "board/part_kinds.h"
 
 #include <cstdio>
 
@@ -119,37 +120,11 @@ void BoardLogic::fillModeList() {
 
 void BoardLogic::initMouseCursors() {
     auto& p = parts();
-    auto dbl = [&](Part& part) { p.setCursor(part, Cursor::DblClick); };
-    auto dblAll = [&](auto& arr) {
-        for (auto& part : arr)
-            dbl(part);
-    };
-    dbl(p.picCPU);
-    dbl(p.picIOS);
-    dbl(p.picMode);
-    dblAll(p.picJumper);
-    dblAll(p.picSTB);
-    dblAll(p.picTQ2);
-    dblAll(p.picReset);
-    for (int i = 1; i < 4; ++i)
-        dbl(p.picClock[i]);
-    dblAll(p.picBOARD1_RXD);
-    dblAll(p.picBOARD2_RXD);
-    dblAll(p.picFConn);
-    dblAll(p.picBridge);
-    dblAll(p.picSA);
-    dblAll(p.picSSA);
-    dblAll(p.picSSB);
-    dblAll(p.picCLR);
-    dblAll(p.picSDI);
-    dbl(p.picPWM);
-    dbl(p.picBPSS);
-
-    p.setCursor(p.picNoise, Cursor::Click);
-    for (auto& pin : p.picPI)
-        p.setCursor(pin, Cursor::Click);
-    for (auto& c : p.picCounter)
-        p.setCursor(c, Cursor::Click);
+    p.forEach([&](Part& part) {
+        const PartKindRow& row = partKindRow(part.id.kind);
+        if (row.cursor != Cursor::Arrow && part.id.index >= row.cursorFrom)
+            p.setCursor(part, row.cursor);
+    });
 }
 
 } // namespace sertavo

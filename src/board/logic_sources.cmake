@@ -1,6 +1,7 @@
 # Board behaviour and layout without the window.
 target_sources(sertavo_logic PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/board_cables.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/board_geometry.h
   ${CMAKE_CURRENT_LIST_DIR}/board_host.h
   ${CMAKE_CURRENT_LIST_DIR}/board_ios.cpp
   ${CMAKE_CURRENT_LIST_DIR}/board_layout.cpp
@@ -16,6 +17,8 @@ target_sources(sertavo_logic PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/default_settings.h
   ${CMAKE_CURRENT_LIST_DIR}/kairozu_choice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/kairozu_choice.h
+  ${CMAKE_CURRENT_LIST_DIR}/part_kinds.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/part_kinds.h
   ${CMAKE_CURRENT_LIST_DIR}/serial_generator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/serial_generator.h
   ${CMAKE_CURRENT_LIST_DIR}/side_windows.h
