@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     std::printf("steps per tick: %llu\n",
                 static_cast<unsigned long long>((mdi->simulationSteps() - stepsBefore) / 100));
     std::printf("scanning: %s, boards shown: %d\n", st.scanContinuous ? "yes" : "no",
-                int(std::count_if(app.sim.parts.picBoard.begin(), app.sim.parts.picBoard.end(),
+                int(std::count_if(board->parts().picBoard.begin(), board->parts().picBoard.end(),
                                   [](const sertavo::Part& p) { return p.visible; })));
 
     report("RUN tick, board window open, output words unchanged", measure([](int) {}));

@@ -14,13 +14,13 @@ using sertavo::Simulator;
 void wireAllBoards(Simulator& sim) {
     sim.clockSeed = [] { return uint64_t{20261214000000}; };
     sim.settings.satSA = {1, 3, 5};
-    for (int i : {0, 1, 3})
-        sim.parts.picBOARD2_RXD[i].tag = "1";
-    sim.parts.picBridge[0].visible = true;
-    sim.parts.picBridge[1].visible = true;
+    for (int c = 0; c < sertavo::kCableCount; ++c)
+        sim.wiring.setCablePlugged(c, true);
+    sim.wiring.setCascadeAttached(0, true);
+    sim.wiring.setCascadeAttached(1, true);
     sim.st.board5IOS = 5;
-    for (int k = 0; k < 16; ++k)
-        sim.parts.picPI[64 + k].tag = "O0";
+    for (int k = 0; k < sertavo::kBoard5PinCount; ++k)
+        sim.wiring.setPinRole(k, sertavo::PinRole::Output);
     sim.clearMemory();
     sim.resetSimState();
     sim.initRegisters();

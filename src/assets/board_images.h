@@ -1,9 +1,9 @@
 #pragma once
 // The board window's image lists, drawn in code. Image numbers start at 1, as in the
-// part model (core/board_parts.h). Light grey RGB(192, 192, 192), the lists' mask
+// part model (board/board_pictures.h). Light grey RGB(192, 192, 192), the lists' mask
 // colour, comes out transparent.
 
-#include "core/board_parts.h"
+#include "board/board_pictures.h"
 
 #include <QPixmap>
 #include <QSize>

@@ -5,10 +5,18 @@
 namespace sertavo {
 
 namespace {
-// Top of a pin inside its frame (twips): switches and LEDs sit at different heights.
-constexpr int16_t kInputPinTop = 240;
-constexpr int16_t kOutputPinTop = 352;
 constexpr int kMotorIntervalMs = 100;
+
+PinRole roleOf(char c) {
+    switch (c) {
+    case 'I':
+        return PinRole::Input;
+    case 'O':
+        return PinRole::Output;
+    default:
+        return PinRole::Unused;
+    }
+}
 } // namespace
 
 void BoardLogic::applyIOSMode() {
@@ -25,25 +33,12 @@ void BoardLogic::applyIOSMode() {
 void BoardLogic::setIOSPins(std::string_view pattern, bool pwm) {
     auto& p = parts();
     auto& st = sim_.st;
+    Wiring& w = wiring();
     for (int k = 0; k < 16 && k < static_cast<int>(pattern.size()); ++k) {
-        Part& pin = p.picPI[64 + k];
-        switch (pattern[pattern.size() - 1 - k]) {
-        case 'I':
-            p.setPicture(pin, {Ils::DIP1, 1});
-            p.setTop(pin, kInputPinTop);
-            p.setTag(pin, "I0");
-            p.setVisible(pin, true);
-            break;
-        case 'O':
-            p.setPicture(pin, kLedDark);
-            p.setTop(pin, kOutputPinTop);
-            p.setTag(pin, "O0");
-            p.setVisible(pin, true);
-            break;
-        default:
-            p.setVisible(pin, false);
-            break;
-        }
+        const PinRole role = roleOf(pattern[pattern.size() - 1 - k]);
+        w.setPinRole(k, role);
+        // Every input switch opens, also that of a pin that stays an input.
+        if (role == PinRole::Input) view_.show({WiringItem::PinRole, uint8_t(k)});
     }
     st.boardDI[8] = 0;
     st.boardDI[9] = 0;
@@ -53,19 +48,19 @@ void BoardLogic::setIOSPins(std::string_view pattern, bool pwm) {
     }
     if (pwm && st.board5IOS == 6) {
         // The lamp: no animation, no direction.
-        p.setTimMotorEnabled(false);
-        p.setPicture(p.imgBelt, {Ils::Motor, 4});
-        p.setVisible(p.picTriangle, false);
+        w.setMotorEnabled(false);
+        w.setPwmLoad({PwmLoad::Kind::Lamp, 0});
+        w.setMotorArrowShown(false);
     }
     if (pwm && st.board5IOS == 7) {
-        p.setTimMotorEnabled(true);
-        p.setTimMotorInterval(kMotorIntervalMs);
-        p.setPicture(p.imgBelt, {Ils::Motor, 1});
-        p.setVisible(p.picTriangle, true);
+        w.setMotorEnabled(true);
+        w.setMotorInterval(kMotorIntervalMs);
+        w.setPwmLoad({PwmLoad::Kind::Motor, 1});
+        w.setMotorArrowShown(true);
         // DI bits 0-11 carry the counter; bits 12-15 belong to the (now off) pins 0-3.
         showBoard5CounterOnDI();
     }
-    if (!pwm) p.setTimMotorEnabled(false);
+    if (!pwm) w.setMotorEnabled(false);
 
     p.setVisible(p.picBoard[6], pwm);
     p.setVisible(p.picPWMBridge, pwm);

@@ -1,14 +1,10 @@
 #pragma once
-// Where every part of the board window sits: its holder (the window, a board, or a
-// frame on a board) and its place in twips, as the design lays them out; and the
-// pictures and captions that never change.
-
-#include "core/board_parts.h"
+// The board window's layout: the holders parts lie in (the window, the boards, the frames
+// on them) and where they lie, and the pictures and captions that never change. Where
+// each part sits is in its kind's row (part_kinds.h).
 
 #include <cstdint>
-#include <optional>
 #include <span>
-#include <vector>
 
 namespace sertavo {
 
@@ -28,10 +24,6 @@ inline constexpr int kFormClientHeightTwips = 12255;
 // Board No5's counter inputs, elements of picCounter: one counts, the other clears.
 inline constexpr int kBoard5CountInput = 24;
 inline constexpr int kBoard5ClearInput = 25;
-
-// Design place of a part of the model; nothing for parts without a place of their own
-// (the motor timer).
-std::optional<PartPlace> designPlace(PartId id);
 
 // Where the holder itself lies (a board in the window, a frame on its board).
 PartPlace holderPlace(Holder holder, int index);
@@ -66,17 +58,12 @@ struct StaticCaption {
 };
 std::span<const StaticCaption> staticCaptions();
 
-// Holder, place (pixels in the holder) and font of the labels of the model; nothing for
-// parts that are no labels.
+// Holder, place (pixels in the holder) and font of a label of the model (part_kinds.h).
 struct LabelLook {
     Holder holder;
     int8_t holderIndex;
     int16_t left, top;
     FontSpec font;
 };
-std::optional<LabelLook> labelLook(PartId id);
-
-// The hover text of a part (UTF-8); empty for none.
-const char* toolTipOf(const Part& part);
 
 } // namespace sertavo

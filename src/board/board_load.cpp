@@ -1,6 +1,7 @@
 // Creating, loading and activating the board window; its width.
 
 #include "board/board_logic.h"
+#include "board/part_kinds.h"
 
 #include <cstdio>
 
@@ -47,8 +48,10 @@ std::string listItemText(PartKind list, int pos) {
     }
 }
 
-BoardLogic::BoardLogic(Simulator& sim, BoardHost& host) : sim_(sim), host_(host) {
-    parts().resetToDesign();
+BoardLogic::BoardLogic(Simulator& sim, BoardHost& host, BoardParts& parts)
+    : sim_(sim), host_(host), parts_(parts), view_(sim.wiring, parts) {
+    parts_.resetToDesign();
+    wiring().resetToDesign();
 }
 
 void BoardLogic::Form_Load() {
@@ -77,26 +80,26 @@ void BoardLogic::copyShadows() {
 
 void BoardLogic::setFormWidth() {
     copyShadows();
-    auto& p = parts();
-    bool wide = p.picBoard[2].isOn() || p.picBoard[4].isOn() || sim_.st.board5IOS > 5;
+    const bool wide =
+        wiring().cascadeAttached(0) || wiring().cascadeAttached(1) || sim_.st.board5IOS > 5;
     formWidth_ = wide ? kFormWideTwips : kFormNarrowTwips;
     host_.reshowForm(formWidth_);
     chkSADup();
 }
 
 void BoardLogic::resetIntLamp() {
-    parts().setPicture(parts().picInt, {Ils::Int, 1});
+    view_.show({WiringItem::InterruptLamp});
 }
 
 void BoardLogic::resetDIPSwitches() {
     auto& p = parts();
     for (auto& pin : p.picPI) {
         p.setTag(pin, "I0");
-        p.setPicture(pin, {Ils::DIP1, 1});
+        p.setPicture(pin, kPinOff);
     }
     for (int i = 0; i < 4; ++i) {
-        p.setPicture(p.picSSA[i], {Ils::DIP1, 3});
-        p.setPicture(p.picSSB[i], {Ils::DIP1, 3});
+        p.setPicture(p.picSSA[i], kLyingOff);
+        view_.show({WiringItem::Handshake, uint8_t(i)});
     }
 }
 
@@ -117,37 +120,11 @@ void BoardLogic::fillModeList() {
 
 void BoardLogic::initMouseCursors() {
     auto& p = parts();
-    auto dbl = [&](Part& part) { p.setCursor(part, Cursor::DblClick); };
-    auto dblAll = [&](auto& arr) {
-        for (auto& part : arr)
-            dbl(part);
-    };
-    dbl(p.picCPU);
-    dbl(p.picIOS);
-    dbl(p.picMode);
-    dblAll(p.picJumper);
-    dblAll(p.picSTB);
-    dblAll(p.picTQ2);
-    dblAll(p.picReset);
-    for (int i = 1; i < 4; ++i)
-        dbl(p.picClock[i]);
-    dblAll(p.picBOARD1_RXD);
-    dblAll(p.picBOARD2_RXD);
-    dblAll(p.picFConn);
-    dblAll(p.picBridge);
-    dblAll(p.picSA);
-    dblAll(p.picSSA);
-    dblAll(p.picSSB);
-    dblAll(p.picCLR);
-    dblAll(p.picSDI);
-    dbl(p.picPWM);
-    dbl(p.picBPSS);
-
-    p.setCursor(p.picNoise, Cursor::Click);
-    for (auto& pin : p.picPI)
-        p.setCursor(pin, Cursor::Click);
-    for (auto& c : p.picCounter)
-        p.setCursor(c, Cursor::Click);
+    p.forEach([&](Part& part) {
+        const PartKindRow& row = partKindRow(part.id.kind);
+        if (row.cursor != Cursor::Arrow && part.id.index >= row.cursorFrom)
+            p.setCursor(part, row.cursor);
+    });
 }
 
 } // namespace sertavo

@@ -5,6 +5,7 @@
 // the parts model; it holds no board state of its own.
 
 #include "board/board_host.h"
+#include "board/wiring_view.h"
 #include "core/simulator.h"
 
 #include <array>
@@ -48,8 +49,11 @@ inline constexpr const char* kWarningTitle = "   警 告";
 
 class BoardLogic {
 public:
-    // Creating the logic is creating the window: every part returns to its design state.
-    BoardLogic(Simulator& sim, BoardHost& host);
+    // Creating the logic is creating the window: every part of `parts` and the wiring
+    // return to their design state, and the parts draw the wiring from now on.
+    BoardLogic(Simulator& sim, BoardHost& host, BoardParts& parts);
+
+    BoardParts& parts() { return parts_; }
 
     // --- the window
     void Form_Load();
@@ -118,7 +122,7 @@ public:
     void setIOSPins(std::string_view pattern, bool pwm);
 
 private:
-    BoardParts& parts() { return sim_.parts; }
+    Wiring& wiring() { return sim_.wiring; }
     void copyShadows();
     void resetIntLamp();
     void resetDIPSwitches();
@@ -129,11 +133,9 @@ private:
     void applyStartupWiring();
     void initMouseCursors();
     void placeTerminators();
-    void setCable(int cable, bool plugged);
     void setFullHalf(bool full);
     void showList(Part& list, bool shown);
     void setSACursors(int b, Cursor c);
-    void toggleStrobeSwitch(Part& sw, int board);
     void explainBoard(int b);
     void countUp(int c);
     void showBoard5CounterOnDI();
@@ -142,6 +144,8 @@ private:
 
     Simulator& sim_;
     BoardHost& host_;
+    BoardParts& parts_;
+    WiringView view_;
     int formWidth_ = kFormWideTwips;
 };
 

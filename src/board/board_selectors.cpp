@@ -101,7 +101,7 @@ void BoardLogic::cmb_Click(PartId list, int pos) {
     case PartKind::cmbCPUType:
         p.setCursor(p.picCPU, Cursor::DblClick);
         // The Memory Read window works only on an 8-bit bus.
-        if (sim_.settings.cpuType == 0 || sim_.settings.cpuType == 2) host_.hideMemoryRead();
+        if (isSixteenBitBus(sim_.settings.cpuType)) host_.hideMemoryRead();
         break;
     case PartKind::cmbIOS:
         p.setCursor(p.picIOS, Cursor::DblClick);
@@ -159,7 +159,7 @@ void BoardLogic::applyCPUType(int pos) {
     sim_.settings.cpuType = static_cast<int16_t>(pos);
     showList(p.cmbCPUType, false);
     p.setCursor(p.picCPU, Cursor::DblClick);
-    if (pos == 0 || pos == 2) host_.hideMemoryRead();
+    if (isSixteenBitBus(pos)) host_.hideMemoryRead();
     sim_.hooks.initDumpLayout(-1);
     host_.changeKAIROZU(0);
 }
@@ -232,14 +232,13 @@ void BoardLogic::chkSADup() {
     auto& p = parts();
     auto chosenSA = [&](int b) { return p.cmbSA[b].listIndex + 1; };
     std::array<int, 6> sa{}; // 1..5: boards No1..No5; -1 not counted
-    bool cable0 = p.picBOARD2_RXD[0].isOn();
-    bool cable1 = p.picBOARD2_RXD[1].isOn();
-    bool cable2 = p.picBOARD2_RXD[3].isOn();
-    sa[1] = cable0 ? chosenSA(0) : -1;
-    sa[2] = cable0 && p.picBridge[0].visible ? sa[1] + 1 : -1;
-    sa[3] = cable1 ? chosenSA(1) : -1;
-    sa[4] = cable1 && p.picBridge[1].visible ? sa[3] + 1 : -1;
-    sa[5] = cable2 ? chosenSA(2) : -1;
+    const Wiring& w = wiring();
+    // Each board is counted by the cable into it alone.
+    sa[1] = w.cablePlugged(0) ? chosenSA(0) : -1;
+    sa[2] = w.cablePlugged(0) && w.cascadeAttached(0) ? sa[1] + 1 : -1;
+    sa[3] = w.cablePlugged(1) ? chosenSA(1) : -1;
+    sa[4] = w.cablePlugged(1) && w.cascadeAttached(1) ? sa[3] + 1 : -1;
+    sa[5] = w.cablePlugged(2) ? chosenSA(2) : -1;
 
     for (int i = 1; i <= 5; ++i) {
         if (sa[i] == -1) continue;

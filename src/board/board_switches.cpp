@@ -14,10 +14,6 @@ constexpr Picture kCountUp{Ils::Count, 1};
 constexpr Picture kCountDown{Ils::Count, 2};
 constexpr Picture kClrUp{Ils::Count, 3};
 constexpr Picture kClrDown{Ils::Count, 4};
-constexpr Picture kPinOff{Ils::DIP1, 1};
-constexpr Picture kPinOn{Ils::DIP1, 2};
-constexpr Picture kLyingOff{Ils::DIP1, 3};
-constexpr Picture kLyingOn{Ils::DIP1, 4};
 constexpr int kBoard5Counter = 24;
 } // namespace
 
@@ -29,18 +25,14 @@ void BoardLogic::picReset_DblClick(int n) {
     auto& st = sim_.st;
     p.setPicture(p.picReset[n], kResetDown);
     if (n == 0) {
-        st.scanContinuous = false;
-        st.scanOnce = false;
-        st.scanSA = 0;
-        p.setPicture(p.picScanLed, kLedDark);
-        p.setTag(p.picScanLed, "0");
+        sim_.stopScan();
         // The register initialisation takes the Full/Half bit from the settings, but the
         // boards' jumpers have not moved: the bit must go on telling what they show.
         const uint8_t jumpers = st.fullHalfBit;
         sim_.initRegisters();
         st.fullHalfBit = jumpers;
         // The board's own reset always comes up in Full, whatever the settings say.
-        st.chipMem[addr::kBCR] = 0x13;
+        st.chipMem[addr::kBCR] = bcr::kReset;
     } else if (n <= 4) {
         st.boardReset[n] = true;
         st.boardDO[n] = 0;
@@ -50,7 +42,7 @@ void BoardLogic::picReset_DblClick(int n) {
         st.board5DO = 0;
         clearBoard5Counter();
         sim_.showBoard5DO();
-        p.setPicture(p.picB1_LED[5], kLedRedDark);
+        wiring().setMonLed(false);
     }
 }
 
@@ -160,20 +152,18 @@ void BoardLogic::picPI_Click(int k) {
 
 void BoardLogic::picSSA_DblClick(int i) {
     if (i < 0 || i > 4) return;
-    toggleStrobeSwitch(parts().picSSA[i], i);
+    auto& p = parts();
+    Part& sw = p.picSSA[i];
+    const bool on = !sw.isOn();
+    p.setPicture(sw, on ? kLyingOn : kLyingOff);
+    p.setTag(sw, on ? "1" : "0");
+    explainBoard(i);
 }
 
 void BoardLogic::picSSB_DblClick(int i) {
     if (i < 0 || i > 4) return;
-    toggleStrobeSwitch(parts().picSSB[i], i);
-}
-
-void BoardLogic::toggleStrobeSwitch(Part& sw, int board) {
-    auto& p = parts();
-    bool on = !sw.isOn();
-    p.setPicture(sw, on ? kLyingOn : kLyingOff);
-    p.setTag(sw, on ? "1" : "0");
-    explainBoard(board);
+    wiring().setHandshake(i, !wiring().handshake(i));
+    explainBoard(i);
 }
 
 void BoardLogic::picSTB_DblClick(int j) {
@@ -183,7 +173,7 @@ void BoardLogic::picSTB_DblClick(int j) {
 
 void BoardLogic::explainBoard(int b) {
     auto& p = parts();
-    host_.explainStrobe(b, pelmoPicture(p.picSSA[b].isOn(), p.picSSB[b].isOn()));
+    host_.explainStrobe(b, pelmoPicture(p.picSSA[b].isOn(), wiring().handshake(b)));
 }
 
 // --- BPSS and NOISE
@@ -219,7 +209,7 @@ void BoardLogic::picNoise_MouseUp() {
 
 void BoardLogic::setFullHalf(bool full) {
     auto& p = parts();
-    sim_.st.fullHalfBit = full ? 0x10 : 0x00;
+    sim_.st.fullHalfBit = full ? bcr::kFull : 0x00;
     Picture jumper{Ils::Jumper, static_cast<int16_t>(full ? 1 : 2)};
     const char* label = full ? "JMP-F" : "JMP-H";
     // Half transfer needs only the even pulse transformer of each line.
@@ -236,14 +226,14 @@ void BoardLogic::setFullHalf(bool full) {
 
 void BoardLogic::picJumper_DblClick(int) {
     auto& st = sim_.st;
-    if (st.scanContinuous || st.scanOnce) {
+    if (st.scanning()) {
         host_.showMessage("スキャン中の変更は禁止です。");
         return;
     }
     int answer = host_.showDialog("すべてのボードの通信方式を切り替えます。\r\nよろしいですか？", 1,
                                   "切り替え確認");
     if (answer == 1) setFullHalf(isHalf(st.fullHalfBit));
-    if ((st.chipMem[addr::kBCR] & 0x10) != st.fullHalfBit)
+    if ((st.chipMem[addr::kBCR] & bcr::kFull) != st.fullHalfBit)
         host_.showDialog("設定がＴＱ２３０のレジスタ設定と一致していません。", 0, kWarningTitle);
     for (int n = 0; n <= 5; ++n)
         host_.changeKAIROZU(n);

@@ -12,11 +12,7 @@ constexpr const char* kSatelliteHalf = "Tq210_add_half.bmp";
 constexpr const char* kIOHalf = "Tq220_add_half.bmp";
 
 bool isFull(const KairozuInputs& in) {
-    return in.fullHalfBit == 0x10;
-}
-
-bool is16BitBus(const KairozuInputs& in) {
-    return in.cpuType == 0 || in.cpuType == 2;
+    return in.fullHalfBit == bcr::kFull;
 }
 
 } // namespace
@@ -25,8 +21,8 @@ KairozuInputs kairozuInputs(const Simulator& sim) {
     KairozuInputs in;
     in.fullHalfBit = sim.st.fullHalfBit;
     in.cpuType = sim.settings.cpuType;
-    in.cascadeNo2 = sim.parts.picBoard[2].isOn();
-    in.cascadeNo4 = sim.parts.picBoard[4].isOn();
+    in.cascadeNo2 = sim.wiring.cascadeAttached(0);
+    in.cascadeNo4 = sim.wiring.cascadeAttached(1);
     in.board5IOS = sim.st.board5IOS;
     return in;
 }
@@ -36,7 +32,7 @@ KairozuFiles kairozuFiles(int n, const KairozuInputs& in) {
     switch (n) {
     case 0:
         return {std::string(full ? "TQ230_FULL_" : "TQ230_HALF_") +
-                    (is16BitBus(in) ? "16BIT.BMP" : "8BIT.BMP"),
+                    (isSixteenBitBus(in.cpuType) ? "16BIT.BMP" : "8BIT.BMP"),
                 ""};
     case 1:
     case 3: {

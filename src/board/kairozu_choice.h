@@ -3,6 +3,8 @@
 // overlay goes at its top-left corner, for the current transfer mode, bus type,
 // cascade boards and IOS mode.
 
+#include "core/sim_state.h"
+
 #include <string>
 #include <vector>
 
@@ -19,14 +21,14 @@ inline constexpr const char* kKairozuFolder = "Kairozu";
 
 // What the choice depends on.
 struct KairozuInputs {
-    unsigned fullHalfBit = 0x10; // 10H Full; any other value is Half
-    int cpuType = 0;             // 0 and 2 are the 16-bit buses
-    bool cascadeNo2 = false;     // cascade board No2 attached to No1
-    bool cascadeNo4 = false;     // cascade board No4 attached to No3
+    unsigned fullHalfBit = bcr::kFull; // any other value is Half
+    int cpuType = 0;                   // 0 and 2 are the 16-bit buses
+    bool cascadeNo2 = false;           // cascade board No2 attached to No1
+    bool cascadeNo4 = false;           // cascade board No4 attached to No3
     int board5IOS = 0;
 };
 
-// Read from the shared state, the settings and the cascade boards' tags.
+// Read from the shared state, the settings and the wiring.
 KairozuInputs kairozuInputs(const Simulator& sim);
 
 struct KairozuFiles {

@@ -144,14 +144,14 @@ void acceptSerialWord(Simulator& sim, int b, std::string_view psSerialData) {
     if (b < 0 || b > 3) return;
     const std::string_view high = psSerialData.substr(0, 2);
     const std::string_view low = psSerialData.size() > 2 ? psSerialData.substr(2) : "";
-    sim.parts.setPicture(sim.parts.picSE[b], kLedGreen);
+    sim.wiring.setSerialLed(b, true);
     sim.st.serialReady[b] = true;
     sim.st.serialData[2 * b + 1] = static_cast<uint8_t>(readHex(high));
     sim.st.serialData[2 * b] = static_cast<uint8_t>(readHex(low));
 }
 
 void showSerialArrow(Simulator& sim, int b, bool shown) {
-    if (b >= 0 && b <= 3) sim.parts.setVisible(sim.parts.picSerialInt[b], shown);
+    if (b >= 0 && b <= 3) sim.wiring.setSerialInput(b, shown);
 }
 
 } // namespace sertavo

@@ -65,11 +65,11 @@ void Simulator::initRegisters() {
         st.chipMem[addr::kChipName + i] = static_cast<uint8_t>(kName[i]);
     st.chipMem[addr::kBCR + 1] = 0;
     if (settings.transferSetting[0] == 0) {
-        st.fullHalfBit = 0x10;
-        st.chipMem[addr::kBCR] = 0x13;
+        st.fullHalfBit = bcr::kFull;
+        st.chipMem[addr::kBCR] = bcr::kReset;
     } else {
         st.fullHalfBit = 0x00;
-        st.chipMem[addr::kBCR] = 0x03;
+        st.chipMem[addr::kBCR] = bcr::kClock;
     }
     // The register window must not mark BCR's low byte as changed.
     st.regPrevLow[8] = st.chipMem[addr::kBCR];

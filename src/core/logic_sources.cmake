@@ -1,7 +1,5 @@
-# The simulator core without windows: chip image, settings, board parts model, scan engine.
+# The simulator core without windows: chip image, settings, wiring, scan engine.
 target_sources(sertavo_logic PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/board_parts.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/board_parts.h
   ${CMAKE_CURRENT_LIST_DIR}/chip_image.cpp
   ${CMAKE_CURRENT_LIST_DIR}/random_source.cpp
   ${CMAKE_CURRENT_LIST_DIR}/random_source.h
@@ -13,4 +11,6 @@ target_sources(sertavo_logic PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/simulator.h
   ${CMAKE_CURRENT_LIST_DIR}/twips.h
   ${CMAKE_CURRENT_LIST_DIR}/window_hooks.h
+  ${CMAKE_CURRENT_LIST_DIR}/wiring.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/wiring.h
 )

@@ -36,11 +36,22 @@ void Simulator::doSimulation() {
     receiveFrame();
 }
 
+bool Simulator::scanHalted() const {
+    // INT0R's request bit 2 holds the scan until the program clears it.
+    return st.chipMem[addr::kINT0R] & 0x04;
+}
+
+void Simulator::stopScan() {
+    st.scanContinuous = false;
+    st.scanOnce = false;
+    st.scanSA = 0;
+    wiring.setScanLed(false);
+}
+
 void Simulator::startScan(uint8_t lastSA) {
     st.scanSA = 1;
     st.scanLastSA = lastSA;
-    parts.setPicture(parts.picScanLed, kLedGreen);
-    parts.setTag(parts.picScanLed, "1");
+    wiring.setScanLed(true);
     // The center's clock code is the inverse of BCR bits 1-0.
     settings.boardClock[0] = static_cast<int16_t>(~st.chipMem[addr::kBCR] & 3);
     eng.evDIChange = eng.evSerial = eng.evError = false;
@@ -60,14 +71,11 @@ void Simulator::transmitFrame() {
         startScan(mem[addr::kSCR + 1]);
     }
 
-    if (eng.chk1LedTimer != 0 && --eng.chk1LedTimer == 0)
-        parts.setPicture(parts.picChkLED[0], kLedRedDark);
-    if (eng.chk2LedTimer != 0 && --eng.chk2LedTimer == 0)
-        parts.setPicture(parts.picChkLED[1], kLedRedDark);
-    if (eng.b5LedTimer != 0 && --eng.b5LedTimer == 0)
-        parts.setPicture(parts.picB1_LED[5], kLedRedDark);
+    if (eng.chk1LedTimer != 0 && --eng.chk1LedTimer == 0) wiring.setCheckLed(0, false);
+    if (eng.chk2LedTimer != 0 && --eng.chk2LedTimer == 0) wiring.setCheckLed(1, false);
+    if (eng.b5LedTimer != 0 && --eng.b5LedTimer == 0) wiring.setMonLed(false);
 
-    if (!(st.scanContinuous || st.scanOnce) || (mem[addr::kINT0R] & 0x04)) return;
+    if (!st.scanning() || scanHalted()) return;
 
     const int sa = st.scanSA;
     eng.frameCtlAddr = static_cast<int16_t>(2 * sa);
@@ -76,12 +84,11 @@ void Simulator::transmitFrame() {
     eng.frameErr = mem[eng.frameCtlAddr + 1] & 0x04;
     const Segment frame{sa, mem[eng.frameCtlAddr + 0x81], mem[eng.frameCtlAddr + 0x80]};
 
-    // A frame reaches a segment only when every cable between it and the center is
-    // plugged.
+    // The copy of the frame on each cable: none beyond an unplugged one.
     const Segment none{};
-    const Segment seg1 = parts.picBOARD2_RXD[0].isOn() ? frame : none;
-    const Segment seg2 = parts.picBOARD2_RXD[1].isOn() ? seg1 : none;
-    const Segment seg3 = parts.picBOARD2_RXD[3].isOn() ? seg2 : none;
+    const Segment seg1 = wiring.lineReaches(0) ? frame : none;
+    const Segment seg2 = wiring.lineReaches(1) ? frame : none;
+    const Segment seg3 = wiring.lineReaches(2) ? frame : none;
 
     eng.responderSerial = false;
     injectNoise();
@@ -94,7 +101,7 @@ void Simulator::transmitFrame() {
             eng.responderSA = static_cast<int16_t>(boardSA);
             eng.responderSerial = serial;
         } else {
-            eng.responder = 6; // collision
+            eng.responder = kAnswerLost; // a collision
         }
     };
     auto satellite = [&](int n, const Segment& seg, int boardSA, int16_t clock, bool extra) {
@@ -113,9 +120,9 @@ void Simulator::transmitFrame() {
     const int sa1 = settings.satSA[0];
     const int sa3 = settings.satSA[1];
     satellite(1, seg1, sa1, settings.boardClock[1], true);
-    satellite(2, seg1, sa1 + 1, settings.boardClock[1], parts.picBridge[0].visible);
+    satellite(2, seg1, sa1 + 1, settings.boardClock[1], wiring.cascadeAttached(0));
     satellite(3, seg2, sa3, settings.boardClock[2], true);
-    satellite(4, seg2, sa3 + 1, settings.boardClock[2], parts.picBridge[1].visible);
+    satellite(4, seg2, sa3 + 1, settings.boardClock[2], wiring.cascadeAttached(1));
 
     const int sa5 = settings.satSA[2];
     if (seg3.sa != 0 && seg3.sa == sa5 && settings.boardClock[3] == centerClock &&
@@ -132,17 +139,17 @@ void Simulator::transmitFrame() {
     }
 
     // A collision or a noise hit looks to the center exactly like no answer.
-    if (eng.responder == 6) eng.responder = 0;
+    if (eng.responder == kAnswerLost) eng.responder = 0;
 }
 
 void Simulator::injectNoise() {
-    if (!st.noiseOn || !parts.picBOARD2_RXD[1].isOn()) return;
+    if (!st.noiseOn || !wiring.cablePlugged(1)) return;
 
     if (st.noiseQuiet != 0) {
         // Pressing the button loses one frame, then lets the next 499 pass.
         if (st.noiseQuiet == kNoiseQuietFrames) {
             rng->seed(clockSeed());
-            eng.responder = 6;
+            eng.responder = kAnswerLost;
             eng.noiseHits = 0;
         }
         --st.noiseQuiet;
@@ -153,7 +160,7 @@ void Simulator::injectNoise() {
         // A burst: the station of the last hit loses its next four frames.
         if (eng.frameSA == eng.noiseSA) {
             ++eng.noiseHits;
-            eng.responder = 6;
+            eng.responder = kAnswerLost;
             if (eng.noiseHits > 14) eng.noiseHits = 0;
         }
         return;
@@ -165,126 +172,150 @@ void Simulator::injectNoise() {
     const float product = static_cast<float>(rng->next()) * m;
     if (std::nearbyint(product) == 1.0f) {
         ++eng.noiseHits;
-        eng.responder = 6;
+        eng.responder = kAnswerLost;
         eng.noiseSA = eng.frameSA;
     }
 }
 
+// The answer of the board that took the frame, or the failure of the station when none
+// did; then the scan moves on.
 void Simulator::receiveFrame() {
-    auto& mem = st.chipMem;
-
     if (eng.responder == 5) {
-        parts.setPicture(parts.picB1_LED[5], kLedGreen);
+        wiring.setMonLed(true);
         eng.b5LedTimer = kLedCountdownMon;
     }
+    if (!st.scanning() || scanHalted()) return;
 
-    if (!(st.scanContinuous || st.scanOnce) || (mem[addr::kINT0R] & 0x04)) return;
-
-    const int ctl = eng.frameCtlAddr;
-    if (eng.responder == 0) {
-        uint8_t status = mem[ctl + 1];
-        if ((status & 0x70) < 0x70) {
-            status = static_cast<uint8_t>((status & 0x71) + 0x10);
-            const int count = (status & 0x70) >> 4;
-            // The failure that makes the count 7 no longer reports an error.
-            if (count != 7) eng.evError = true;
-            if (count == 1) incC1CR();
-            if (count == 3) incC2CR();
-        }
-        // Bit 7 never survives a handled frame, also when the count has stopped at 7.
-        status &= 0x7F;
-        const int count = (status & 0x70) >> 4;
-        if (count != 0) status |= 0x04;
-        if (count >= 3) status |= 0x08;
-        mem[ctl + 1] = status;
-    } else {
-        const int k = eng.responder - 1;
-        const bool board5 = eng.responder == 5;
-        const int cmd = eng.frameCmd;
-        uint8_t hi = 0;
-        uint8_t lo = 0;
-        uint8_t& low = mem[ctl];
-        auto keepTopBits = [&] { low &= 0xC0; };
-
-        if (cmd == 0 || cmd == 8) {
-            hi = st.boardDI[2 * k + 1];
-            lo = st.boardDI[2 * k];
-            if (cmd == 8)
-                keepTopBits();
-            else if (parts.picSSB[k].isOn() || eng.frameErr == 0)
-                advanceCommand();
-        } else if (cmd <= 6) {
-            if (!board5) {
-                const int c = 12 * k + 2 * (cmd - 1);
-                hi = st.boardC[c + 1];
-                lo = st.boardC[c];
-            }
-            if (cmd < 6) {
-                advanceCommand();
-            } else {
-                // Command 6 ends a stepping sequence.
-                const uint8_t mode = low & 0x30;
-                if (mode == 0x10 || mode == 0x30)
-                    low &= 0xC0;
-                else if (mode == 0x20)
-                    low &= 0xF0;
-            }
-        } else if (cmd == 7 || cmd == 15) {
-            if (!board5) {
-                hi = st.serialData[2 * k + 1];
-                lo = st.serialData[2 * k];
-                parts.setPicture(parts.picSE[k], kLedDark);
-                st.serialReady[k] = false;
-            }
-            keepTopBits();
-        } else { // 9..14: read and clear a counter
-            if (!board5) {
-                const int c = 12 * k + 2 * (cmd - 9);
-                st.boardC[c] = 0;
-                st.boardC[c + 1] = 0;
-            }
-            keepTopBits();
-        }
-
-        const int a = kCommandArea[cmd] + 2 * eng.responderSA;
-        uint8_t changeLo = 0;
-        uint8_t changeHi = 0;
-        if (cmd == 0 || cmd == 8) {
-            // Without the handshake switch a station in error is not trusted.
-            if (parts.picSSB[k].isOn() || eng.frameErr == 0) {
-                changeLo = mem[a] ^ lo;
-                changeHi = mem[a + 1] ^ hi;
-                mem[a] = lo;
-                mem[a + 1] = hi;
-            }
-        } else {
-            mem[a] = lo;
-            mem[a + 1] = hi;
-        }
-
-        uint8_t& status = mem[ctl + 1];
-        if (cmd == 7 || cmd == 15) {
-            status = 0x00;
-        } else if (eng.responderSerial) {
-            if (!(status & 0x01)) eng.evSerial = true;
-            status = 0x01;
-        } else {
-            status = 0x00;
-        }
-
-        if ((cmd == 0 || cmd == 8) && ((changeHi & mem[addr::kDRC + 1 + 2 * eng.responderSA]) ||
-                                       (changeLo & mem[addr::kDRC + 2 * eng.responderSA]))) {
-            status |= 0x02;
-            eng.evDIChange = true;
-            if (mem[addr::kINT0R + 1] & 0x01) {
-                mem[addr::kINT0R] |= 0x01;
-                showIntLamp();
-            }
-        }
-    }
-
+    if (eng.responder == 0)
+        countFailure();
+    else
+        takeAnswer();
     eng.responder = 0;
+    advanceScan();
+}
 
+// No board answered: the station's failure count in its status byte rises.
+void Simulator::countFailure() {
+    uint8_t& ctlHigh = st.chipMem[eng.frameCtlAddr + 1];
+    uint8_t status = ctlHigh;
+    if ((status & 0x70) < 0x70) {
+        status = static_cast<uint8_t>((status & 0x71) + 0x10);
+        const int count = (status & 0x70) >> 4;
+        // The failure that makes the count 7 no longer reports an error.
+        if (count != 7) eng.evError = true;
+        if (count == 1) incC1CR();
+        if (count == 3) incC2CR();
+    }
+    // Bit 7 never survives a handled frame, also when the count has stopped at 7.
+    status &= 0x7F;
+    const int count = (status & 0x70) >> 4;
+    if (count != 0) status |= 0x04;
+    if (count >= 3) status |= 0x08;
+    ctlHigh = status;
+}
+
+void Simulator::takeAnswer() {
+    const AnswerWord changed = storeAnswer(answerWord());
+    setAnswerStatus();
+    const int drc = addr::kDRC + 2 * eng.responderSA;
+    if ((changed.hi & st.chipMem[drc + 1]) || (changed.lo & st.chipMem[drc])) reportDIChange();
+}
+
+// The word the answering board sends for the frame's command, and what the command does
+// on its way to the control word, the counters and the serial word.
+Simulator::AnswerWord Simulator::answerWord() {
+    const int k = eng.responder - 1;
+    const bool board5 = eng.responder == 5;
+    const int cmd = eng.frameCmd;
+    AnswerWord w;
+    uint8_t& low = st.chipMem[eng.frameCtlAddr];
+    auto keepTopBits = [&] { low &= 0xC0; };
+
+    if (cmd == 0 || cmd == 8) {
+        w = {st.boardDI[2 * k + 1], st.boardDI[2 * k]};
+        if (cmd == 8)
+            keepTopBits();
+        else if (wiring.handshake(k) || eng.frameErr == 0)
+            advanceCommand();
+    } else if (cmd <= 6) {
+        if (!board5) {
+            const int c = 12 * k + 2 * (cmd - 1);
+            w = {st.boardC[c + 1], st.boardC[c]};
+        }
+        if (cmd < 6) {
+            advanceCommand();
+        } else {
+            // Command 6 ends a stepping sequence.
+            const uint8_t mode = low & 0x30;
+            if (mode == 0x10 || mode == 0x30)
+                low &= 0xC0;
+            else if (mode == 0x20)
+                low &= 0xF0;
+        }
+    } else if (cmd == 7 || cmd == 15) {
+        if (!board5) {
+            w = {st.serialData[2 * k + 1], st.serialData[2 * k]};
+            wiring.setSerialLed(k, false);
+            st.serialReady[k] = false;
+        }
+        keepTopBits();
+    } else { // 9..14: read and clear a counter
+        if (!board5) {
+            const int c = 12 * k + 2 * (cmd - 9);
+            st.boardC[c] = 0;
+            st.boardC[c + 1] = 0;
+        }
+        keepTopBits();
+    }
+    return w;
+}
+
+// Returns the bits of a DI word that changed; nothing for the other areas.
+Simulator::AnswerWord Simulator::storeAnswer(AnswerWord w) {
+    auto& mem = st.chipMem;
+    const int cmd = eng.frameCmd;
+    const int a = kCommandArea[cmd] + 2 * eng.responderSA;
+    AnswerWord changed;
+    if (cmd == 0 || cmd == 8) {
+        // Without the handshake switch a station in error is not trusted.
+        if (wiring.handshake(eng.responder - 1) || eng.frameErr == 0) {
+            changed = {static_cast<uint8_t>(mem[a + 1] ^ w.hi),
+                       static_cast<uint8_t>(mem[a] ^ w.lo)};
+            mem[a] = w.lo;
+            mem[a + 1] = w.hi;
+        }
+    } else {
+        mem[a] = w.lo;
+        mem[a + 1] = w.hi;
+    }
+    return changed;
+}
+
+void Simulator::setAnswerStatus() {
+    const int cmd = eng.frameCmd;
+    uint8_t& status = st.chipMem[eng.frameCtlAddr + 1];
+    if (cmd == 7 || cmd == 15) {
+        status = 0x00;
+    } else if (eng.responderSerial) {
+        if (!(status & 0x01)) eng.evSerial = true;
+        status = 0x01;
+    } else {
+        status = 0x00;
+    }
+}
+
+void Simulator::reportDIChange() {
+    auto& mem = st.chipMem;
+    mem[eng.frameCtlAddr + 1] |= 0x02;
+    eng.evDIChange = true;
+    if (mem[addr::kINT0R + 1] & 0x01) {
+        mem[addr::kINT0R] |= 0x01;
+        showIntLamp();
+    }
+}
+
+void Simulator::advanceScan() {
+    auto& mem = st.chipMem;
     if (st.scanOnce) {
         if (st.scanSA == st.scanLastSA) {
             st.scanOnce = false;
@@ -321,8 +352,7 @@ void Simulator::receiveFrame() {
 void Simulator::scanEnded() {
     auto& mem = st.chipMem;
     mem[addr::kSSR] = 0;
-    parts.setPicture(parts.picScanLed, kLedDark);
-    parts.setTag(parts.picScanLed, "0");
+    wiring.setScanLed(false);
     if (mem[addr::kINT0R + 1] & 0x80) mem[addr::kINT0R] |= 0x80;
     if (mem[addr::kINT1R + 1] & 0x80) mem[addr::kINT1R] |= 0x80;
     cycleEndSummary();
@@ -346,7 +376,7 @@ void Simulator::advanceCommand() {
 void Simulator::incC1CR() {
     uint8_t& count = st.chipMem[addr::kC1CR];
     if (count != 0xFF) ++count;
-    parts.setPicture(parts.picChkLED[0], kLedRed);
+    wiring.setCheckLed(0, true);
     eng.chk1LedTimer = kLedCountdownEvent;
     eng.evC1 = true;
 }
@@ -354,7 +384,7 @@ void Simulator::incC1CR() {
 void Simulator::incC2CR() {
     uint8_t& count = st.chipMem[addr::kC2CR];
     if (count != 0xFF) ++count;
-    parts.setPicture(parts.picChkLED[1], kLedRed);
+    wiring.setCheckLed(1, true);
     eng.chk2LedTimer = kLedCountdownEvent;
     eng.evC2 = true;
 }
@@ -388,8 +418,7 @@ void Simulator::showIntLamp() {
     eng.intLampState =
         static_cast<int16_t>(1 + (mem[addr::kINT0R] ? 1 : 0) + (mem[addr::kINT1R] ? 2 : 0));
     if (eng.intLampState == eng.intLampShown) return;
-    parts.setPicture(parts.picInt, {Ils::Int, eng.intLampState});
-    parts.setVisible(parts.picInt, eng.intLampState > 1);
+    wiring.setInterruptLamp({mem[addr::kINT0R] != 0, mem[addr::kINT1R] != 0});
     eng.intLampShown = eng.intLampState;
 }
 

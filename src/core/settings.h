@@ -33,6 +33,10 @@ struct Settings {
 // The bus type of each cpuType, as the bus-type lists and the memory windows name it.
 inline constexpr std::array<std::string_view, 4> kBusTypeTexts = {
     "16bit-Bus Little", " 8bit-Bus Little", "16bit-Bus  Big  ", " 8bit-Bus  Big  "};
+// The 16-bit buses; the other two are 8-bit.
+constexpr bool isSixteenBitBus(int cpuType) {
+    return cpuType == 0 || cpuType == 2;
+}
 
 // The keys in the order readSettings reads them.
 inline constexpr std::array<const char*, 20> kSettingsReadOrder = {

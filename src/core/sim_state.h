@@ -30,6 +30,15 @@ constexpr int kAreasEnd = 0x580; // 000H..57FH: the station areas
 constexpr int kChipSize = 0x800;
 } // namespace addr
 
+// BCR's low byte: bit 4 chooses Full (1) or Half (0) transfer, bits 1-0 hold the inverse
+// of the center's clock code.
+namespace bcr {
+constexpr uint8_t kFull = 0x10;
+constexpr uint8_t kClock = 0x03;
+// After a reset: Full transfer on the 48 MHz clock.
+constexpr uint8_t kReset = kFull | kClock;
+} // namespace bcr
+
 constexpr int kMaxSA = 63;
 
 enum RunMode : int16_t {
@@ -79,18 +88,22 @@ struct SimState {
     // --- scan flags
     bool scanContinuous = false;
     bool scanOnce = false;
+    bool scanning() const { return scanContinuous || scanOnce; }
     uint8_t scanSA = 0;
     int16_t scanLastSA = 0;
 
     // --- run state
     int16_t runMode = kRun;
     bool startupDone = false;
-    uint8_t fullHalfBit = 0;
+    uint8_t fullHalfBit = 0; // what the boards' jumpers say: bcr::kFull or 0 (Half)
 
     uint16_t word(int address) const {
         return static_cast<uint16_t>(chipMem[address] | (chipMem[address + 1] << 8));
     }
 };
+
+// Two boards answered one frame, or noise hit it: the center hears no answer.
+inline constexpr int16_t kAnswerLost = 6;
 
 // The engine's own working variables. `resetSimState` clears the event flags, the
 // LED countdowns and the lamp state; the frame and noise variables survive it.
@@ -99,7 +112,7 @@ struct EngineState {
     int16_t frameSA = 0;
     uint8_t frameCmd = 0;
     uint8_t frameErr = 0;
-    int16_t responder = 0;
+    int16_t responder = 0; // 0 none, 1..5 the board that took the frame, kAnswerLost
     int16_t responderSA = 0;
     bool responderSerial = false;
 

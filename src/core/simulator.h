@@ -1,13 +1,13 @@
 #pragma once
-// The simulator core without windows: the shared state, the settings, the model of
-// the board window's parts and the scan engine that works on them. One instance
-// lives in the application object; tests build their own.
+// The simulator core without windows: the shared state, the settings, the wiring of
+// the boards and the scan engine that works on them. One instance lives in the
+// application object; tests build their own.
 
-#include "core/board_parts.h"
 #include "core/random_source.h"
 #include "core/settings.h"
 #include "core/sim_state.h"
 #include "core/window_hooks.h"
+#include "core/wiring.h"
 
 #include <functional>
 #include <memory>
@@ -21,7 +21,7 @@ public:
     SimState st;
     EngineState eng;
     Settings settings;
-    BoardParts parts;
+    Wiring wiring;
 
     std::unique_ptr<RandomSource> rng = std::make_unique<DefaultRandom>();
     // Where re-seeding takes its seed from; tests pin it.
@@ -37,6 +37,8 @@ public:
 
     // --- scan engine: one simulation step
     void doSimulation();
+    // Both scans stop where they are and the scan LED goes dark; SCR and SSR stay.
+    void stopScan();
     void showIntLamp();
 
     // --- satellite output display
@@ -47,9 +49,23 @@ public:
     void timMotor_Timer();
 
 private:
+    // A board's answer word, or what of a stored word it changed.
+    struct AnswerWord {
+        uint8_t hi = 0;
+        uint8_t lo = 0;
+    };
+
     void transmitFrame();
     void injectNoise();
+    // The steps of taking in the frame's answer, or its absence, and moving the scan on.
     void receiveFrame();
+    void countFailure();
+    void takeAnswer();
+    AnswerWord answerWord();
+    AnswerWord storeAnswer(AnswerWord w);
+    void setAnswerStatus();
+    void reportDIChange();
+    void advanceScan();
     void advanceCommand();
     void incC1CR();
     void incC2CR();
@@ -57,6 +73,8 @@ private:
     void cycleEndSummary();
     void scanEnded();
     void startScan(uint8_t lastSA);
+    bool scanHalted() const;
+    void showMotor();
 };
 
 } // namespace sertavo

@@ -4,6 +4,8 @@
 // and word layouts, and the column header of each bus type. Positions are in twips,
 // relative to the picture box that holds the part.
 
+#include "core/settings.h"
+
 #include <array>
 #include <cstdint>
 #include <span>
@@ -16,9 +18,6 @@ namespace sertavo {
 // 3 8-bit big)
 constexpr bool isLittleEndianBus(int cpuType) {
     return cpuType == 0 || cpuType == 1;
-}
-constexpr bool isSixteenBitBus(int cpuType) {
-    return cpuType == 0 || cpuType == 2;
 }
 // The chip image keeps every word low byte first; a big-endian bus sees the two bytes
 // of a word swapped.

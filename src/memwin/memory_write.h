@@ -24,7 +24,7 @@ inline constexpr std::string_view kMsgWriteBuffered =
 
 // The memory windows and this dialog take a lit scan LED as "a scan runs".
 inline bool scanLedLit(const Simulator& sim) {
-    return sim.parts.picScanLed.isOn();
+    return sim.wiring.scanLed();
 }
 
 // The message that refuses a double-click on cell k (hexadecimal or ASCII) of a memory

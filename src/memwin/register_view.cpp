@@ -36,8 +36,7 @@ std::string getRegAddress(std::string_view regName) {
 
 std::string_view editRegisterRefusal(const SimState& st, int row) {
     if (row == kRegisterSSRRow) return kMsgRegisterReadOnly;
-    if (row == kRegisterBCRRow && (st.scanContinuous || st.scanOnce))
-        return kMsgRegisterScanProtected;
+    if (row == kRegisterBCRRow && st.scanning()) return kMsgRegisterScanProtected;
     return {};
 }
 

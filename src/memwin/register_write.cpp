@@ -29,10 +29,10 @@ constexpr Rule kProtected{RegisterWriteOutcome::Protected, RegisterMessage::SC};
 // one scan kind at a time, and no single cycle on top of a running scan.
 Rule writeSCR(Simulator& sim, bool sixteen, bool high, uint8_t hi, uint8_t lo) {
     auto& mem = sim.st.chipMem;
-    const bool full = mem[addr::kBCR] & 0x10;
+    const bool full = mem[addr::kBCR] & bcr::kFull;
     const bool c = sim.st.scanContinuous;
     const bool o = sim.st.scanOnce;
-    const bool mismatch = (mem[addr::kBCR] & 0x10) != sim.st.fullHalfBit;
+    const bool mismatch = (mem[addr::kBCR] & bcr::kFull) != sim.st.fullHalfBit;
     auto lastSAOne = [&](uint8_t v) { return full && (v & 0x3F) == 1; };
 
     if (sixteen) {
@@ -58,11 +58,11 @@ Rule writeSCR(Simulator& sim, bool sixteen, bool high, uint8_t hi, uint8_t lo) {
 // said but kept.
 Rule writeBCR(Simulator& sim, bool sixteen, bool high, uint8_t hi, uint8_t lo) {
     auto& mem = sim.st.chipMem;
-    if (sim.st.scanContinuous || sim.st.scanOnce) return kProtected;
+    if (sim.st.scanning()) return kProtected;
     if (sixteen || high) mem[addr::kBCR + 1] = hi & 0x07;
     if (sixteen || !high) {
-        mem[addr::kBCR] = lo & 0x13;
-        if ((mem[addr::kBCR] & 0x10) != sim.st.fullHalfBit)
+        mem[addr::kBCR] = lo & (bcr::kFull | bcr::kClock);
+        if ((mem[addr::kBCR] & bcr::kFull) != sim.st.fullHalfBit)
             return {RegisterWriteOutcome::WrittenWithWarning, RegisterMessage::W2};
     }
     return {};

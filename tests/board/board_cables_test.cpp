@@ -37,7 +37,7 @@ protected:
         ASSERT_EQ(state(), s);
     }
     Cable0 state() {
-        const bool plugged = parts.picBOARD2_RXD[0].isOn();
+        const bool plugged = sim.wiring.cablePlugged(0);
         const int jack = parts.picCableUp[0].top < 40 ? 0 : 1;
         // The invariant: one jack tag is "1" exactly while the cable is plugged, and
         // it is the jack the end lies at.
@@ -108,16 +108,15 @@ TEST_F(BoardTest, CableEndTopsAreExact) {
 TEST_F(BoardTest, CablesOneAndTwoToggleFromEitherEnd) {
     load(everySetting("0"));
     board->picBOARD2_RXD_DblClick(2); // No3's upper connector plugs cable 1
-    EXPECT_EQ(parts.picBOARD2_RXD[1].tag, "1");
-    EXPECT_TRUE(parts.picBOARD2_RXD[2].tag.empty()); // carries no state
+    EXPECT_TRUE(sim.wiring.cablePlugged(1));
     EXPECT_EQ(parts.picCableUp[1].picture.image, 2);
     board->picCableUp_Click(1);
-    EXPECT_EQ(parts.picBOARD2_RXD[1].tag, "0");
+    EXPECT_FALSE(sim.wiring.cablePlugged(1));
     EXPECT_EQ(parts.picCableDn[1].picture.image, 3);
     board->picCableDn_Click(2);
-    EXPECT_EQ(parts.picBOARD2_RXD[3].tag, "1");
+    EXPECT_TRUE(sim.wiring.cablePlugged(2));
     board->picBOARD2_RXD_DblClick(3);
-    EXPECT_EQ(parts.picBOARD2_RXD[3].tag, "0");
+    EXPECT_FALSE(sim.wiring.cablePlugged(2));
 }
 
 // Which far-end terminator shows for each combination of plugged cables.
@@ -169,7 +168,7 @@ TEST_F(BoardTest, CascadeAttachAndDetachFollowTheWidth) {
     EXPECT_TRUE(parts.picBridge[0].visible);
     EXPECT_TRUE(parts.picBoard[2].visible);
     EXPECT_TRUE(parts.picShadow[2].visible);
-    EXPECT_EQ(parts.picBoard[2].tag, "1");
+    EXPECT_TRUE(sim.wiring.cascadeAttached(0));
     EXPECT_EQ(board->formWidth(), kFormWideTwips);
     EXPECT_EQ(host.calls, (std::vector<std::string>{"reshow 13330", "changeKAIROZU 1"}));
 
@@ -183,7 +182,7 @@ TEST_F(BoardTest, CascadeAttachAndDetachFollowTheWidth) {
     board->picBridge_DblClick(0);
     EXPECT_FALSE(parts.picBoard[2].visible);
     EXPECT_FALSE(parts.picShadow[2].visible);
-    EXPECT_EQ(parts.picBoard[2].tag, "0");
+    EXPECT_FALSE(sim.wiring.cascadeAttached(0));
     EXPECT_EQ(board->formWidth(), kFormWideTwips); // No4 still attached
     EXPECT_EQ(host.calls, (std::vector<std::string>{"reshow 13330", "hideKAIROZU"}));
 

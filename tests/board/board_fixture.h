@@ -64,8 +64,9 @@ class BoardTest : public ::testing::Test {
 protected:
     Simulator sim;
     FakeHost host;
+    // The window's parts, which outlive one logic as the tests reopen the window.
+    BoardParts parts;
     std::unique_ptr<BoardLogic> board;
-    BoardParts& parts = sim.parts;
 
     BoardTest() {
         // The memory windows' layout hook, recorded in the order of the host's calls.
@@ -87,7 +88,7 @@ protected:
     void reopenWindow() {
         host.clear();
         sim.st.startupDone = false;
-        board = std::make_unique<BoardLogic>(sim, host);
+        board = std::make_unique<BoardLogic>(sim, host, parts);
         host.onReshow = [this] { board->Form_Activate(); };
         board->Form_Load();
     }

@@ -11,8 +11,8 @@ TEST_F(BoardTest, LoadWithRecommendedSettings) {
     // Wiring: all three cables plugged, cable 0 at RXD1; the line ends at No5.
     EXPECT_EQ(parts.picBOARD1_RXD[0].tag, "1");
     EXPECT_EQ(parts.picBOARD1_RXD[1].tag, "0");
-    for (int c : {0, 1, 3})
-        EXPECT_EQ(parts.picBOARD2_RXD[c].tag, "1") << c;
+    for (int c = 0; c < kCableCount; ++c)
+        EXPECT_TRUE(sim.wiring.cablePlugged(c)) << c;
     EXPECT_EQ(parts.picCableUp[0].top, 24);
     for (int c = 0; c < 3; ++c) {
         EXPECT_EQ(parts.picCableUp[c].picture, (Picture{Ils::Cable, 2}));
@@ -24,7 +24,7 @@ TEST_F(BoardTest, LoadWithRecommendedSettings) {
 
     // Both cascades attached, window wide, shadows following the boards.
     for (int b : {2, 4}) {
-        EXPECT_EQ(parts.picBoard[b].tag, "1");
+        EXPECT_TRUE(sim.wiring.cascadeAttached(b / 2 - 1));
         EXPECT_TRUE(parts.picBoard[b].visible);
         EXPECT_TRUE(parts.picShadow[b].visible);
     }
@@ -86,8 +86,8 @@ TEST_F(BoardTest, LoadWithRecommendedSettings) {
 TEST_F(BoardTest, LoadWithEverySettingZero) {
     openWindow(everySetting("0"));
 
-    for (auto& c : parts.picBOARD2_RXD)
-        EXPECT_TRUE(c.tag.empty());
+    for (int c = 0; c < kCableCount; ++c)
+        EXPECT_FALSE(sim.wiring.cablePlugged(c));
     for (auto& c : parts.picBOARD1_RXD)
         EXPECT_TRUE(c.tag.empty());
     EXPECT_EQ(parts.picCableUp[0].top, 26);

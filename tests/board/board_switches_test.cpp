@@ -52,14 +52,14 @@ TEST_F(BoardTest, CenterResetStopsTheScan) {
     sim.st.chipMem[addr::kINT0R + 1] = 0xFF;
     runCycles(1);
     ASSERT_TRUE(sim.st.scanContinuous);
-    ASSERT_EQ(parts.picScanLed.tag, "1");
+    ASSERT_TRUE(sim.wiring.scanLed());
 
     board->picReset_DblClick(0);
     EXPECT_EQ(parts.picReset[0].picture, (Picture{Ils::RESET, 2}));
     EXPECT_FALSE(sim.st.scanContinuous);
     EXPECT_FALSE(sim.st.scanOnce);
     EXPECT_EQ(sim.st.scanSA, 0);
-    EXPECT_EQ(parts.picScanLed.tag, "0");
+    EXPECT_FALSE(sim.wiring.scanLed());
     EXPECT_EQ(parts.picScanLed.picture, kLedDark);
     EXPECT_EQ(sim.st.word(addr::kSCR), 0);
     EXPECT_EQ(sim.st.word(addr::kINT0R), 0);
@@ -115,7 +115,7 @@ TEST_F(BoardTest, Board5ResetClearsCounterBitsButKeepsPins12To15) {
         board->picCounter_MouseUp(24);
     }
     sim.st.board5DO = 0x00C5;
-    parts.setPicture(parts.picB1_LED[5], kLedRed);
+    sim.wiring.setMonLed(true);
     ASSERT_EQ(sim.st.boardDI[8], 5);
 
     board->picReset_DblClick(5);
@@ -213,11 +213,11 @@ TEST_F(BoardTest, NoiseHeldWhileTheButtonIsDown) {
 
 TEST_F(BoardTest, StrobeSwitchesToggleAndExplainTheirBoard) {
     board->picSSB_DblClick(2);
-    EXPECT_EQ(parts.picSSB[2].tag, "1");
+    EXPECT_TRUE(sim.wiring.handshake(2));
     EXPECT_EQ(parts.picSSB[2].picture, (Picture{Ils::DIP1, 4}));
     board->picSSA_DblClick(2);
     board->picSSB_DblClick(2);
-    EXPECT_EQ(parts.picSSB[2].tag, "0");
+    EXPECT_FALSE(sim.wiring.handshake(2));
     board->picSTB_DblClick(9);
     EXPECT_EQ(host.calls, (std::vector<std::string>{"explain 2 3", "explain 2 4", "explain 2 2",
                                                     "explain 4 1"}));

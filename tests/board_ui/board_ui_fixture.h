@@ -37,7 +37,8 @@ public:
     }
 
     FrmHard* board() { return app->windows().existingAs<FrmHard>(WindowId::frmHard); }
-    BoardParts& parts() { return app->sim.parts; }
+    BoardParts& parts() { return board()->parts(); }
+    Wiring& wiring() { return app->sim.wiring; }
     QWidget* part(PartKind k, int i = 0) { return board()->partWidget({k, uint8_t(i)}); }
     // Where a part shows, also for the parts drawn in rows (the pins, the duty LEDs).
     FrmHard::PartSpot spot(PartKind k, int i = 0) { return board()->partSpot({k, uint8_t(i)}); }

@@ -218,14 +218,14 @@ void DiagramAndCommentaryTest::strobeSwitchTogglesAndExplains() {
     QVERIFY(m->isVisible());
     QCOMPARE(m->parentWidget(), p.mainWindow()); // owned by the main window
     QCOMPARE(m->windowTitle(), QStringLiteral("STB解説"));
-    QCOMPARE(p.parts().picSSB[2].tag, std::string("1"));
+    QVERIFY(p.wiring().handshake(2));
     QCOMPARE(p.parts().picSSB[2].picture, (Picture{Ils::DIP1, 4}));
     QCOMPARE(m->picture(), 3);
     QCOMPARE(m->picSTB()->pixmap().toImage(), pelmoImage(3, m->devicePixelRatioF()).toImage());
     QCOMPARE(m->pos(), pelmoAt(7100, 7900));
 
     dblClick(p.part(PartKind::picSSB, 2));
-    QCOMPARE(p.parts().picSSB[2].tag, std::string("0"));
+    QVERIFY(!p.wiring().handshake(2));
     QCOMPARE(p.parts().picSSB[2].picture, (Picture{Ils::DIP1, 3}));
     QCOMPARE(m->picture(), 1);
     QCOMPARE(m->pos(), pelmoAt(7100, 7900));
@@ -261,7 +261,7 @@ void DiagramAndCommentaryTest::strobeTerminalExplainsWithoutSwitching() {
     QCOMPARE(m->pos(), pelmoAt(9000, 7900));
     QCOMPARE(m->picture(), 2);
     QCOMPARE(p.parts().picSSA[4].tag, std::string("1"));
-    QCOMPARE(p.parts().picSSB[4].tag, std::string("0"));
+    QVERIFY(!p.wiring().handshake(4));
 }
 
 QTEST_MAIN(DiagramAndCommentaryTest)

@@ -101,7 +101,7 @@ void FrmHardTest::loadsWithRecommendedSettings() {
     QCOMPARE(p.spot(PartKind::picPI, 79).rect.size(), QSize(15, 16)); // IOS 5: an LED
 
     // Wiring: cables plugged, the line terminated at RXD1 and on board No5.
-    QCOMPARE(p.parts().picBOARD2_RXD[3].tag, std::string("1"));
+    QVERIFY(p.wiring().cablePlugged(2));
     QCOMPARE(p.part(PartKind::picCableUp, 0)->y(), 24);
     QVERIFY(p.part(PartKind::picTermR, 0)->isVisible());
     QVERIFY(!p.part(PartKind::picTermR, 2)->isVisible());
@@ -121,12 +121,12 @@ void FrmHardTest::loadsWithRecommendedSettings() {
 void FrmHardTest::cablePluggedAndUnpluggedByClicks() {
     BoardProgram p;
     click(p.part(PartKind::picCableDn, 1)); // No3's end of cable 1
-    QCOMPARE(p.parts().picBOARD2_RXD[1].tag, std::string("0"));
+    QVERIFY(!p.wiring().cablePlugged(1));
     QVERIFY(p.part(PartKind::picTermR, 2)->isVisible()); // the line ends at No1
     QVERIFY(!p.part(PartKind::picTermR, 4)->isVisible());
 
     click(p.part(PartKind::picCableUp, 1));
-    QCOMPARE(p.parts().picBOARD2_RXD[1].tag, std::string("1"));
+    QVERIFY(p.wiring().cablePlugged(1));
     QVERIFY(p.part(PartKind::picTermR, 4)->isVisible());
 
     // Cable 0 moves to RXD2 in one double-click; its upper end follows.
@@ -154,7 +154,7 @@ void FrmHardTest::cascadeAttachAndDetachSetTheWidth() {
     QVERIFY(p.part(PartKind::picShadow, 2)->isVisible());
     QVERIFY(p.part(PartKind::picBridge, 0)->isVisible());
     QCOMPARE(b->width(), b->clientWidthFor(kFormWideTwips));
-    QCOMPARE(p.parts().picBoard[2].tag, std::string("1"));
+    QVERIFY(p.wiring().cascadeAttached(0));
 }
 
 void FrmHardTest::stationAddressChosenInTheList() {
@@ -372,7 +372,7 @@ void FrmHardTest::buttonsHeldFromPressToRelease() {
     QVERIFY(st.scanContinuous);
     dblClick(p.part(PartKind::picReset, 0));
     QVERIFY(!st.scanContinuous);
-    QCOMPARE(p.parts().picScanLed.tag, std::string("0"));
+    QVERIFY(!p.wiring().scanLed());
 }
 
 void FrmHardTest::toolTipsFollowThePinRole() {

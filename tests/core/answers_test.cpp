@@ -32,8 +32,8 @@ TEST_F(Answers, FailureCountClimbsToSevenWithEventsAndSummary) {
         ++failure;
     }
     EXPECT_EQ(mem(addr::kINT0R), 0x60);
-    EXPECT_EQ(sim.parts.picChkLED[0].picture, kLedRed);
-    EXPECT_EQ(sim.parts.picChkLED[1].picture, kLedRed);
+    EXPECT_TRUE(sim.wiring.checkLed(0));
+    EXPECT_TRUE(sim.wiring.checkLed(1));
     EXPECT_EQ(sim.eng.chk2LedTimer, 5000 - 5);
 }
 
@@ -62,12 +62,12 @@ TEST_F(Answers, SaturatedEventCounterStillLightsItsLed) {
     step();
     EXPECT_EQ(mem(addr::kC1CR), 0xFF);
     EXPECT_EQ(mem(addr::kC1CR + 1), 0);
-    EXPECT_EQ(sim.parts.picChkLED[0].picture, kLedRed);
+    EXPECT_TRUE(sim.wiring.checkLed(0));
     EXPECT_EQ(sim.eng.chk1LedTimer, 5000);
     step(4999);
-    EXPECT_EQ(sim.parts.picChkLED[0].picture, kLedRed);
+    EXPECT_TRUE(sim.wiring.checkLed(0));
     step();
-    EXPECT_EQ(sim.parts.picChkLED[0].picture, kLedRedDark);
+    EXPECT_FALSE(sim.wiring.checkLed(0));
 }
 
 TEST_F(Answers, AnswerClearsTheFailureCount) {
@@ -105,7 +105,7 @@ TEST_F(Answers, CommandTable) {
         sim.st.serialData[0] = 0xEF;
         sim.st.serialData[1] = 0xBE;
         sim.st.serialReady[0] = true;
-        sim.parts.picSE[0].picture = kLedGreen;
+        sim.wiring.setSerialLed(0, true);
         setWord(c.area + 2, 0xFFFF);
         mem(2) = static_cast<uint8_t>(0xE0 | c.cmd);
         scanOnlySA1();
@@ -114,7 +114,7 @@ TEST_F(Answers, CommandTable) {
         EXPECT_EQ(control(1), c.controlAfter) << "command " << c.cmd;
         const bool serialRead = c.cmd == 7 || c.cmd == 15;
         EXPECT_EQ(sim.st.serialReady[0], !serialRead) << "command " << c.cmd;
-        EXPECT_EQ(sim.parts.picSE[0].picture, serialRead ? kLedDark : kLedGreen);
+        EXPECT_EQ(sim.wiring.serialLed(0), !serialRead);
         // A pending serial word marks the status unless it was just read.
         EXPECT_EQ(status(1), serialRead ? 0x00 : 0x01) << "command " << c.cmd;
         if (c.cmd >= 9 && c.cmd <= 14) {
@@ -179,7 +179,7 @@ TEST_F(Answers, StationInErrorWithoutHandshakeIsNotTrustedForDI) {
 }
 
 TEST_F(Answers, HandshakeSwitchTrustsStationInError) {
-    sim.parts.picSSB[0].tag = "1";
+    sim.wiring.setHandshake(0, true);
     mem(2) = 0x20;
     mem(3) = 0x14;
     sim.st.boardDI[0] = 0x55;
@@ -204,8 +204,7 @@ TEST_F(Answers, MaskedDIChange) {
     EXPECT_EQ(status(1) & 0x02, 0x02);
     EXPECT_EQ(mem(addr::kINT0R), 0x07); // bit 0 at once, 1 and 2 at the cycle end
     EXPECT_EQ(mem(addr::kSSR + 1) & 0x01, 0x01);
-    EXPECT_EQ(sim.parts.picInt.picture, (Picture{Ils::Int, 2}));
-    EXPECT_TRUE(sim.parts.picInt.visible);
+    EXPECT_EQ(sim.wiring.interruptLamp(), (InterruptLamp{true, false}));
     // Request bit 2 halts the scan until the user clears it.
     const auto sa = sim.st.scanSA;
     step(3);
@@ -219,7 +218,7 @@ TEST_F(Answers, InterruptRequestOnlyWhereEnabled) {
     sim.st.boardDI[0] = 0x01;
     step();
     EXPECT_EQ(mem(addr::kINT0R), 0);
-    EXPECT_FALSE(sim.parts.picInt.visible);
+    EXPECT_EQ(sim.wiring.interruptLamp(), InterruptLamp{});
 }
 
 TEST_F(Answers, SerialRequestAndItsInterrupt) {
@@ -232,7 +231,7 @@ TEST_F(Answers, SerialRequestAndItsInterrupt) {
     EXPECT_EQ(mem(addr::kSSR + 1), 0x02);
     EXPECT_EQ(mem(addr::kINT0R), 0x10);
     EXPECT_EQ(mem(addr::kINT1R), 0x10);
-    EXPECT_EQ(sim.parts.picInt.picture, (Picture{Ils::Int, 4}));
+    EXPECT_EQ(sim.wiring.interruptLamp(), (InterruptLamp{true, true}));
     // Already marked: no new request.
     mem(addr::kINT0R) = 0;
     step();
@@ -290,16 +289,15 @@ TEST_F(Answers, CascadeClearsItsOwnCounter) {
 TEST_F(Answers, InterruptLamp) {
     struct Case {
         uint8_t int0, int1;
-        int picture;
-        bool visible;
+        InterruptLamp lamp;
     };
-    const Case cases[] = {{0, 0, 1, false}, {1, 0, 2, true}, {0, 8, 3, true}, {4, 8, 4, true}};
+    const Case cases[] = {
+        {0, 0, {false, false}}, {1, 0, {true, false}}, {0, 8, {false, true}}, {4, 8, {true, true}}};
     for (const auto& c : cases) {
         mem(addr::kINT0R) = c.int0;
         mem(addr::kINT1R) = c.int1;
         sim.showIntLamp();
-        EXPECT_EQ(sim.parts.picInt.picture, (Picture{Ils::Int, static_cast<int16_t>(c.picture)}));
-        EXPECT_EQ(sim.parts.picInt.visible, c.visible);
+        EXPECT_EQ(sim.wiring.interruptLamp(), c.lamp);
     }
 }
 

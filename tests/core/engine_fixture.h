@@ -25,11 +25,11 @@ public:
     }
 };
 
-// Counts the parts the engine redraws.
-class RecordingObserver final : public PartsObserver {
+// Records what of the wiring the engine changes.
+class RecordingObserver final : public WiringObserver {
 public:
-    std::vector<PartId> changed;
-    void partChanged(PartId id) override { changed.push_back(id); }
+    std::vector<WiringChange> changed;
+    void wiringChanged(WiringChange c) override { changed.push_back(c); }
 };
 
 class EngineTest : public ::testing::Test {
@@ -43,14 +43,13 @@ protected:
         sim.rng = std::move(r);
         sim.clockSeed = [] { return uint64_t{20261214093000}; };
         sim.settings.satSA = {1, 3, 5};
-        for (int i : {0, 1, 3})
-            sim.parts.picBOARD2_RXD[i].tag = "1";
-        sim.parts.picBOARD1_RXD[0].tag = "1";
-        sim.parts.picBridge[0].visible = true;
-        sim.parts.picBridge[1].visible = true;
+        for (int c = 0; c < kCableCount; ++c)
+            sim.wiring.setCablePlugged(c, true);
+        sim.wiring.setCascadeAttached(0, true);
+        sim.wiring.setCascadeAttached(1, true);
         sim.st.board5IOS = 5;
-        for (int k = 0; k < 16; ++k)
-            sim.parts.picPI[64 + k].tag = "O0";
+        for (int k = 0; k < kBoard5PinCount; ++k)
+            sim.wiring.setPinRole(k, PinRole::Output);
         sim.initRegisters();
     }
 
@@ -64,7 +63,7 @@ protected:
         for (int i = 0; i < n; ++i)
             sim.doSimulation();
     }
-    void unplug(int connector) { sim.parts.picBOARD2_RXD[connector].tag = "0"; }
+    void unplug(int cable) { sim.wiring.setCablePlugged(cable, false); }
     uint8_t status(int sa) { return mem(2 * sa + 1); }
     uint8_t control(int sa) { return mem(2 * sa); }
 };

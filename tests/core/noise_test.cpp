@@ -63,7 +63,7 @@ TEST_F(Noise, NeedsLineCableOneAndARunningScan) {
     EXPECT_EQ(sim.st.noiseQuiet, 500);
     EXPECT_EQ(status(1), 0);
 
-    sim.parts.picBOARD2_RXD[1].tag = "1";
+    sim.wiring.setCablePlugged(1, true);
     mem(addr::kSCR) = 0;
     sim.st.scanContinuous = false;
     step(3);

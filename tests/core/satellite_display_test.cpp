@@ -8,29 +8,27 @@ using Display = EngineTest;
 TEST_F(Display, BoardLedsFollowTheirWord) {
     sim.st.boardDO[1] = 0x8001;
     sim.showBoardDO(1);
-    for (int i = 0; i < 16; ++i) {
-        const bool lit = i == 0 || i == 15;
-        EXPECT_EQ(sim.parts.picPO[i].tag, lit ? "O1" : "O0") << i;
-        EXPECT_EQ(sim.parts.picPO[i].picture, lit ? kLedGreen : kLedDark) << i;
-    }
+    EXPECT_EQ(sim.wiring.doLeds(0), 0x8001);
     sim.st.boardDO[4] = 0xFFFF;
     sim.showBoardDO(4);
-    EXPECT_EQ(sim.parts.picPO[47].tag, "");
-    for (int i = 48; i < 64; ++i)
-        EXPECT_EQ(sim.parts.picPO[i].tag, "O1") << i;
+    EXPECT_EQ(sim.wiring.doLeds(2), 0);
+    EXPECT_EQ(sim.wiring.doLeds(3), 0xFFFF);
 }
 
-TEST_F(Display, Board5DrawsOnlyItsOutputPins) {
+TEST_F(Display, Board5OutputsFollowItsWord) {
     for (int k = 0; k < 16; ++k)
-        sim.parts.picPI[64 + k].tag = k < 8 ? "I1" : "O0";
-    const Picture switchPicture = sim.parts.picPI[64].picture;
+        sim.wiring.setPinRole(k, k < 8 ? PinRole::Input : PinRole::Output);
     sim.st.board5DO = 0xFFFF;
     sim.showBoard5DO();
-    for (int k = 0; k < 8; ++k)
-        EXPECT_EQ(sim.parts.picPI[64 + k].tag, "I1");
-    for (int k = 8; k < 16; ++k)
-        EXPECT_EQ(sim.parts.picPI[64 + k].tag, "O1");
-    EXPECT_EQ(sim.parts.picPI[64].picture, switchPicture); // a switch keeps its picture
+    EXPECT_EQ(sim.wiring.board5Outputs(), 0xFFFF);
+    EXPECT_EQ(sim.wiring.pinRole(0), PinRole::Input); // the roles are the board's
+}
+
+constexpr PwmLoad motor(int belt) {
+    return {PwmLoad::Kind::Motor, static_cast<int8_t>(belt)};
+}
+constexpr PwmLoad lamp(int level) {
+    return {PwmLoad::Kind::Lamp, static_cast<int8_t>(level)};
 }
 
 struct PwmCase {
@@ -38,44 +36,41 @@ struct PwmCase {
     int32_t word;
     int interval;     // -1: untouched
     int16_t motorDir; // -1: untouched
-    int belt;         // imgBelt image
-    int triangle;     // picTriangle image, 0: untouched
-    int dutyLeds;     // lit duty LEDs as bits
+    PwmLoad load;
+    int arrowStep; // 0: the arrow untouched
+    int dutyLeds;  // lit duty LEDs as bits
 };
 
 TEST_F(Display, PwmMotorAndLamp) {
     const PwmCase cases[] = {
-        {7, 0x0040, 0, 0, 1, 8, 0x00},   {7, 0x007F, 125, 0, 1, 8, 0x3F},
-        {7, 0x00BE, 114, 1, 1, 1, 0x3E}, {7, 0x0081, 999, 1, 1, 1, 0x01},
-        {7, 0x0048, 898, 0, 1, 8, 0x08}, {7, 0x0082, 984, 1, 1, 1, 0x02},
-        {6, 0x0085, -1, -1, 4, 0, 0x00}, {6, 0x0045, -1, -1, 4, 0, 0x05},
-        {6, 0x0048, -1, -1, 5, 0, 0x08}, {6, 0x007F, -1, -1, 11, 0, 0x3F},
+        {7, 0x0040, 0, 0, motor(1), 4, 0x00},   {7, 0x007F, 125, 0, motor(1), 4, 0x3F},
+        {7, 0x00BE, 114, 1, motor(1), 1, 0x3E}, {7, 0x0081, 999, 1, motor(1), 1, 0x01},
+        {7, 0x0048, 898, 0, motor(1), 4, 0x08}, {7, 0x0082, 984, 1, motor(1), 1, 0x02},
+        {6, 0x0085, -1, -1, lamp(0), 0, 0x00},  {6, 0x0045, -1, -1, lamp(0), 0, 0x05},
+        {6, 0x0048, -1, -1, lamp(1), 0, 0x08},  {6, 0x007F, -1, -1, lamp(7), 0, 0x3F},
     };
     for (const auto& c : cases) {
         sim = Simulator{};
         SetUp();
-        sim.parts.timMotorInterval = -1;
+        sim.wiring.setMotorInterval(-1);
         sim.st.motorDir = -1;
         sim.st.board5IOS = static_cast<int16_t>(c.ios);
         sim.st.board5DO = c.word;
         sim.st.board5DOLow = static_cast<uint8_t>(c.word & 0xFF);
-        const Picture designTriangle = sim.parts.picTriangle.picture;
+        const MotorArrow designArrow = sim.wiring.motorArrow();
         sim.showPWM();
         const auto label = ::testing::Message()
                            << "IOS " << c.ios << " word " << std::hex << c.word;
-        EXPECT_EQ(sim.parts.timMotorInterval, c.interval) << label;
+        EXPECT_EQ(sim.wiring.motorTimer().interval, c.interval) << label;
         EXPECT_EQ(sim.st.motorDir, c.motorDir) << label;
-        EXPECT_EQ(sim.parts.imgBelt.picture, (Picture{Ils::Motor, static_cast<int16_t>(c.belt)}))
-            << label;
-        if (c.triangle)
-            EXPECT_EQ(sim.parts.picTriangle.picture,
-                      (Picture{Ils::Triangle, static_cast<int16_t>(c.triangle)}))
+        EXPECT_EQ(sim.wiring.pwmLoad(), c.load) << label;
+        if (c.arrowStep)
+            EXPECT_EQ(sim.wiring.motorArrow(), (MotorArrow{static_cast<int8_t>(c.motorDir),
+                                                           static_cast<int8_t>(c.arrowStep)}))
                 << label;
         else
-            EXPECT_EQ(sim.parts.picTriangle.picture, designTriangle) << label;
-        for (int i = 0; i < 6; ++i)
-            EXPECT_EQ(sim.parts.picPower[i].picture, (c.dutyLeds >> i) & 1 ? kLedGreen : kLedDark)
-                << label << " LED " << i;
+            EXPECT_EQ(sim.wiring.motorArrow(), designArrow) << label;
+        EXPECT_EQ(sim.wiring.powerLeds(), c.dutyLeds) << label;
     }
 }
 
@@ -85,9 +80,9 @@ TEST_F(Display, StoppedDriveKeepsLastDirection) {
     sim.showPWM();
     sim.st.board5DO = sim.st.board5DOLow = 0xC5;
     sim.showPWM();
-    EXPECT_EQ(sim.parts.timMotorInterval, 0);
+    EXPECT_EQ(sim.wiring.motorTimer().interval, 0);
     EXPECT_EQ(sim.st.motorDir, 1);
-    EXPECT_EQ(sim.parts.picTriangle.picture, (Picture{Ils::Triangle, 1}));
+    EXPECT_EQ(sim.wiring.motorArrow(), (MotorArrow{1, 1}));
 }
 
 TEST_F(Display, MotorTimerStepsBeltAndArrow) {
@@ -98,24 +93,26 @@ TEST_F(Display, MotorTimerStepsBeltAndArrow) {
     std::vector<int> arrows, belts;
     for (int i = 0; i < 4; ++i) {
         sim.timMotor_Timer();
-        arrows.push_back(sim.parts.picTriangle.picture.image);
-        belts.push_back(sim.parts.imgBelt.picture.image);
+        EXPECT_EQ(sim.wiring.motorArrow().direction, 1);
+        arrows.push_back(sim.wiring.motorArrow().step);
+        belts.push_back(sim.wiring.pwmLoad().level);
     }
     EXPECT_EQ(arrows, (std::vector<int>{2, 3, 4, 1}));
     EXPECT_EQ(belts, (std::vector<int>{2, 3, 1, 2}));
 
-    // Backwards: from the start image 8 through 7, 6, 5, 8; the belt 3, 2, 1.
+    // Backwards: from the start step 4 through 3, 2, 1, 4; the belt 3, 2, 1.
     sim.st.board5DO = sim.st.board5DOLow = 0x41;
     sim.showPWM();
-    EXPECT_EQ(sim.parts.picTriangle.picture.image, 8);
+    EXPECT_EQ(sim.wiring.motorArrow(), (MotorArrow{0, 4}));
     arrows.clear();
     belts.clear();
     for (int i = 0; i < 4; ++i) {
         sim.timMotor_Timer();
-        arrows.push_back(sim.parts.picTriangle.picture.image);
-        belts.push_back(sim.parts.imgBelt.picture.image);
+        EXPECT_EQ(sim.wiring.motorArrow().direction, 0);
+        arrows.push_back(sim.wiring.motorArrow().step);
+        belts.push_back(sim.wiring.pwmLoad().level);
     }
-    EXPECT_EQ(arrows, (std::vector<int>{7, 6, 5, 8}));
+    EXPECT_EQ(arrows, (std::vector<int>{3, 2, 1, 4}));
     EXPECT_EQ(belts, (std::vector<int>{3, 2, 1, 3}));
 }
 

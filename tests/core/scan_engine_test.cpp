@@ -7,15 +7,15 @@ using ScanControl = EngineTest;
 
 TEST_F(ScanControl, IdleStepOnlyCountsLedsDown) {
     sim.eng.chk1LedTimer = 2;
-    sim.parts.picChkLED[0].picture = kLedRed;
+    sim.wiring.setCheckLed(0, true);
     const auto before = sim.st.chipMem;
     step();
     EXPECT_EQ(sim.st.chipMem, before);
     EXPECT_EQ(sim.eng.responder, 0);
     EXPECT_FALSE(sim.st.scanContinuous);
-    EXPECT_EQ(sim.parts.picChkLED[0].picture, kLedRed);
+    EXPECT_TRUE(sim.wiring.checkLed(0));
     step();
-    EXPECT_EQ(sim.parts.picChkLED[0].picture, kLedRedDark);
+    EXPECT_FALSE(sim.wiring.checkLed(0));
     EXPECT_EQ(sim.st.chipMem, before);
 }
 
@@ -24,10 +24,9 @@ TEST_F(ScanControl, ContinuousStartSendsFirstFrameInSameStep) {
     setWord(addr::kDO + 2, 0x8001);
     step();
     EXPECT_TRUE(sim.st.scanContinuous);
-    EXPECT_EQ(sim.parts.picScanLed.picture, kLedGreen);
-    EXPECT_EQ(sim.parts.picScanLed.tag, "1");
+    EXPECT_TRUE(sim.wiring.scanLed());
     EXPECT_EQ(sim.st.boardDO[1], 0x8001);
-    EXPECT_EQ(sim.parts.picPO[15].tag, "O1");
+    EXPECT_EQ(sim.wiring.doLeds(0), 0x8001);
     EXPECT_EQ(sim.st.scanSA, 2);
     EXPECT_EQ(mem(addr::kSSR), 0x82);
     EXPECT_EQ(sim.settings.boardClock[0], 0); // BCR 13H: 48 MHz
@@ -59,12 +58,10 @@ TEST_F(ScanControl, ContinuousStopsAtEndOfCycleWhenSCRCleared) {
     EXPECT_FALSE(sim.st.scanContinuous);
     EXPECT_EQ(sim.st.scanSA, 0);
     EXPECT_EQ(mem(addr::kSSR), 0);
-    EXPECT_EQ(sim.parts.picScanLed.picture, kLedDark);
-    EXPECT_EQ(sim.parts.picScanLed.tag, "0");
+    EXPECT_FALSE(sim.wiring.scanLed());
     EXPECT_EQ(mem(addr::kINT0R), 0x80);
     EXPECT_EQ(mem(addr::kINT1R), 0x80);
-    EXPECT_TRUE(sim.parts.picInt.visible);
-    EXPECT_EQ(sim.parts.picInt.picture, (Picture{Ils::Int, 4}));
+    EXPECT_EQ(sim.wiring.interruptLamp(), (InterruptLamp{true, true}));
 }
 
 TEST_F(ScanControl, SingleCycleSendsEachStationOnceThenEnds) {
@@ -80,7 +77,7 @@ TEST_F(ScanControl, SingleCycleSendsEachStationOnceThenEnds) {
     EXPECT_EQ(mem(addr::kSCR + 1), 0);
     EXPECT_EQ(mem(addr::kSSR), 0);
     EXPECT_EQ(sim.st.scanSA, 3); // a single cycle keeps its last SA
-    EXPECT_EQ(sim.parts.picScanLed.tag, "0");
+    EXPECT_FALSE(sim.wiring.scanLed());
     EXPECT_EQ(mem(addr::kINT0R) & 0x80, 0x80);
 }
 
@@ -93,7 +90,7 @@ TEST_F(ScanControl, HaltBitStopsFramesButNotLedCountdowns) {
     step(10);
     EXPECT_EQ(sim.st.scanSA, 3);
     EXPECT_EQ(sim.st.chipMem, before);
-    EXPECT_EQ(sim.parts.picScanLed.picture, kLedGreen);
+    EXPECT_TRUE(sim.wiring.scanLed());
     EXPECT_EQ(sim.eng.chk1LedTimer, 0);
     mem(addr::kINT0R) = 0;
     step();
@@ -115,7 +112,7 @@ TEST_F(ScanControl, BothScansStartedTogetherSkipEveryOtherStation) {
     EXPECT_TRUE(sim.st.scanContinuous);
     EXPECT_EQ(sim.st.scanSA, 1);
     EXPECT_EQ(mem(addr::kSSR + 1), 0);
-    EXPECT_EQ(sim.parts.picScanLed.tag, "0"); // the single cycle's end darkens it
+    EXPECT_FALSE(sim.wiring.scanLed()); // the single cycle's end darkens it
 }
 
 // SCR's high byte 04 then its low byte 05, both accepted while no scan runs; the low
@@ -166,7 +163,7 @@ TEST_F(Wiring, FrameTravelsOnlyAlongPluggedCables) {
         {-1, {false, true, true, true, true, true}},
         {0, {false, false, false, false, false, false}},
         {1, {false, true, true, false, false, false}},
-        {3, {false, true, true, true, true, false}},
+        {2, {false, true, true, true, true, false}},
     };
     for (const auto& c : cases) {
         sim = Simulator{};
@@ -191,15 +188,15 @@ TEST_F(Wiring, CascadeAnswersAtMastersSAPlusOneOnlyWithBridge) {
     EXPECT_EQ(status(6), 0);
     EXPECT_EQ(status(4), 0x14);
 
-    sim.parts.picBridge[0].visible = false;
+    sim.wiring.setCascadeAttached(0, false);
     step(6);
     EXPECT_EQ(status(6), 0x14);
 }
 
 TEST_F(Wiring, TwoBoardsOnOneSACollideButBothTakeTheWord) {
     sim.settings.satSA = {3, 3, 5};
-    sim.parts.picBridge[0].visible = false;
-    sim.parts.picBridge[1].visible = false;
+    sim.wiring.setCascadeAttached(0, false);
+    sim.wiring.setCascadeAttached(1, false);
     setWord(addr::kDO + 6, 0xA5A5);
     mem(addr::kSCR) = 3;
     step(3);
@@ -235,7 +232,7 @@ TEST_F(Wiring, HeldResetAndClearButtons) {
 
 TEST_F(Wiring, UnchangedWordRedrawsNothing) {
     RecordingObserver observer;
-    sim.parts.setObserver(&observer);
+    sim.wiring.setObserver(&observer);
     setWord(addr::kDO + 2, 0x0003);
     mem(addr::kSCR) = 1;
     step();
@@ -244,36 +241,33 @@ TEST_F(Wiring, UnchangedWordRedrawsNothing) {
     observer.changed.clear();
     step(100);
     EXPECT_TRUE(observer.changed.empty());
-    sim.parts.setObserver(nullptr);
+    sim.wiring.setObserver(nullptr);
 }
 
 TEST_F(Wiring, Board5InMotorModeTakesWordAndDrivesMotor) {
     sim.st.board5IOS = 7;
     // IOS 7: pins 8-11 are outputs, 0-3 inputs, the rest hidden.
     for (int k = 0; k < 16; ++k)
-        sim.parts.picPI[64 + k].tag = k >= 8 && k < 12 ? "O0" : "I0";
+        sim.wiring.setPinRole(k, k >= 8 && k < 12 ? PinRole::Output : PinRole::Input);
     setWord(addr::kDO + 10, 0x0547);
     mem(addr::kSCR) = 5;
     step(5);
     EXPECT_EQ(sim.st.board5DO, 0x547);
     EXPECT_EQ(sim.st.board5DOLow, 0x47);
-    EXPECT_EQ(sim.parts.picPI[72].tag, "O1");
-    EXPECT_EQ(sim.parts.picPI[73].tag, "O0");
-    EXPECT_EQ(sim.parts.picPI[74].tag, "O1");
-    EXPECT_EQ(sim.parts.picPI[64].tag, "I0");   // inputs untouched
-    EXPECT_EQ(sim.parts.timMotorInterval, 912); // duty 7
+    EXPECT_EQ(sim.wiring.board5Outputs(), 0x547);
+    EXPECT_EQ(sim.wiring.motorTimer().interval, 912); // duty 7
 }
 
 TEST_F(Wiring, MonLedLightsOnBoard5AnswerForTwoThousandSteps) {
     mem(addr::kSCR) = 5;
     step(5);
-    EXPECT_EQ(sim.parts.picB1_LED[5].picture, kLedGreen);
+    EXPECT_TRUE(sim.wiring.monLed());
     mem(addr::kSCR) = 0;
     sim.st.scanContinuous = false;
     step(1999);
-    EXPECT_EQ(sim.parts.picB1_LED[5].picture, kLedGreen);
+    EXPECT_TRUE(sim.wiring.monLed());
     step();
-    EXPECT_EQ(sim.parts.picB1_LED[5].picture, kLedRedDark);
+    EXPECT_FALSE(sim.wiring.monLed());
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 # Simulator core tests.
 target_sources(logic_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/answers_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/board_parts_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/chip_image_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/noise_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/satellite_display_test.cpp

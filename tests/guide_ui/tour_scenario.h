@@ -17,7 +17,7 @@
 
 #include "board/ui/frm_hard.h"
 #include "board/ui/register_board_windows.h"
-#include "core/board_parts.h"
+#include "board/board_parts.h"
 #include "core/ui/frm_dialog.h"
 #include "core/ui/frm_message.h"
 #include "core/ui/register_core_windows.h"
@@ -191,7 +191,7 @@ public:
 
     WindowRegistry& windows() { return app->windows(); }
     SimState& st() { return app->sim.st; }
-    BoardParts& parts() { return app->sim.parts; }
+    BoardParts& parts() { return board()->parts(); }
     FrmHard* board() { return windows().existingAs<FrmHard>(WindowId::frmHard); }
     FrmRegister* reg() { return windows().existingAs<FrmRegister>(WindowId::frmRegister); }
     FrmDump* dump(int area) { return windows().existingAs<FrmDump>(dumpWindowId(area)); }
@@ -357,10 +357,10 @@ public:
     }
     bool lampHidden() { return !part(PartKind::picInt)->isVisible(); }
     bool scanLedLit() {
-        return model(PartKind::picScanLed).tagIs("1") && shows(PartKind::picScanLed, 0, kLedGreen);
+        return app->sim.wiring.scanLed() && shows(PartKind::picScanLed, 0, kLedGreen);
     }
     bool scanLedDark() {
-        return model(PartKind::picScanLed).tagIs("0") && shows(PartKind::picScanLed, 0, kLedDark);
+        return !app->sim.wiring.scanLed() && shows(PartKind::picScanLed, 0, kLedDark);
     }
 
     // --- the windows in front

@@ -17,7 +17,7 @@ protected:
     uint8_t& mem(int a) { return sim.st.chipMem[a]; }
     void setBus(int cpuType) { sim.settings.cpuType = static_cast<int16_t>(cpuType); }
     // The scan LED that the memory windows and the Memory Write dialog look at.
-    void setScanLed(bool lit) { sim.parts.picScanLed.tag = lit ? "1" : "0"; }
+    void setScanLed(bool lit) { sim.wiring.setScanLed(lit); }
 };
 
 inline constexpr int kLittle16 = 0;

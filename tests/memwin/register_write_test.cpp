@@ -183,7 +183,7 @@ TEST_F(RegisterWrite, InterruptRequestsClearedByWritingOne) {
     EXPECT_EQ(mem(addr::kINT0R), 0x00);
     EXPECT_TRUE(r.intLampRedrawn);
     EXPECT_EQ(sim.eng.intLampState, 1);
-    EXPECT_FALSE(sim.parts.picInt.visible);
+    EXPECT_EQ(sim.wiring.interruptLamp(), InterruptLamp{});
 
     mem(addr::kINT1R) = 0xF8;
     r = write16(addr::kINT1R, "FF08");

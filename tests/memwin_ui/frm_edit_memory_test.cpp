@@ -144,7 +144,7 @@ void FrmEditMemoryTest::scanKeepsTheStatusByte() {
     QFETCH(QString, typed);
     DialogProgram p;
     p.steps(1);
-    QVERIFY(p.app->sim.parts.picScanLed.isOn());
+    QVERIFY(p.app->sim.wiring.scanLed());
     p.mem(0x003) = 0x00;
 
     // Cell 13 shows 002H, the low byte of SA 1's control word, on "16bit-Bus Little".

@@ -149,14 +149,14 @@ void FrmEditRegisterTest::scanStartedByHand() {
     DialogProgram p; // recommended settings, memory window of control, DO and DI open
     FrmDump* cdio = p.dump(0);
     QVERIFY(cdio && cdio->isShown());
-    BoardParts& parts = p.app->sim.parts;
+    const Wiring& wiring = p.app->sim.wiring;
 
     p.steps(200);
-    QVERIFY(parts.picScanLed.isOn());
+    QVERIFY(wiring.scanLed());
     // The center's reset stops it and clears SCR.
     auto* board = p.windows().existingAs<FrmHard>(WindowId::frmHard);
     dblClick(board->partWidget({PartKind::picReset, 0}));
-    QVERIFY(!parts.picScanLed.isOn());
+    QVERIFY(!wiring.scanLed());
     QCOMPARE(p.mem(0x580), 0x00);
     // Stale inputs, drawn and faded.
     for (int a = 0x100; a < 0x180; ++a)
@@ -166,7 +166,7 @@ void FrmEditRegisterTest::scanStartedByHand() {
     p.writeRegister(1, 1, QStringLiteral("05"), false, 1);
     QCOMPARE(p.mem(0x580), 0x05);
     p.mainWindow()->lblRunMode_Click(kRun);
-    QTRY_VERIFY(parts.picScanLed.isOn());
+    QTRY_VERIFY(wiring.scanLed());
     // The answer of SA 1 fills its DI word again, drawn red (cell 269 shows 102H).
     QTRY_VERIFY(p.mem(0x102) != 0xEE);
     QTRY_COMPARE(cdio->cellColour(269), QColor(255, 0, 0));

@@ -70,7 +70,7 @@ public:
     void refresh() { mainWindow()->timTick_Timer(); }
     void setBus(int cpuType) { app->sim.settings.cpuType = static_cast<int16_t>(cpuType); }
     // The scan LED that the memory windows read as "a scan runs".
-    void setScanLed(bool lit) { app->sim.parts.picScanLed.tag = lit ? "1" : "0"; }
+    void setScanLed(bool lit) { app->sim.wiring.setScanLed(lit); }
 
     // The transient message now up, empty when none is.
     QString message() {

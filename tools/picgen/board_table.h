@@ -3,7 +3,7 @@
 // stands on the board and which caption the board prints under each, so that a diagram
 // shows a board's parts as the learner finds them on the board.
 
-#include "board/board_layout.h"
+#include "board/part_kinds.h"
 
 #include <QString>
 #include <span>

@@ -15,7 +15,7 @@ add_library(sertavo_diagrams STATIC
   ${CMAKE_CURRENT_LIST_DIR}/tq220_diagrams.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tq230_diagrams.cpp
 )
-target_link_libraries(sertavo_diagrams PUBLIC sertavo_ui)
+target_link_libraries(sertavo_diagrams PUBLIC sertavo_assets)
 target_include_directories(sertavo_diagrams PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 
 add_executable(sertavo_picgen
@@ -30,12 +30,17 @@ add_executable(sertavo_picgen
 )
 target_link_libraries(sertavo_picgen PRIVATE sertavo_diagrams)
 
-set(_picgen_stamp ${CMAKE_CURRENT_BINARY_DIR}/sertavo_picgen.stamp)
-add_custom_command(OUTPUT ${_picgen_stamp}
+include(${CMAKE_CURRENT_LIST_DIR}/pictures.cmake)
+set(_picture_files)
+foreach(_picture IN LISTS SERTAVO_PICTURES)
+  list(APPEND _picture_files ${SERTAVO_PROGRAM_DIR}/${_picture})
+endforeach()
+# The pictures are the command's outputs: a deleted one is drawn again, and a window edit
+# does not redraw them, since the generator links only the drawing code.
+add_custom_command(OUTPUT ${_picture_files}
   COMMAND ${CMAKE_COMMAND} -E env XDG_RUNTIME_DIR=${CMAKE_CURRENT_BINARY_DIR}/xdg-runtime
-          $<TARGET_FILE:sertavo_picgen> $<TARGET_FILE_DIR:sertavo>
-  COMMAND ${CMAKE_COMMAND} -E touch ${_picgen_stamp}
-  DEPENDS sertavo_picgen
+          $<TARGET_FILE:sertavo_picgen> ${SERTAVO_PROGRAM_DIR} ${SERTAVO_PICTURES}
+  DEPENDS sertavo_picgen ${CMAKE_CURRENT_LIST_DIR}/pictures.cmake
   COMMENT "Drawing the circuit diagrams and the register hint pages"
   VERBATIM)
-add_custom_target(sertavo_pictures ALL DEPENDS ${_picgen_stamp})
+add_custom_target(sertavo_pictures ALL DEPENDS ${_picture_files})

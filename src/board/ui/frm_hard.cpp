@@ -3,6 +3,7 @@
 #include "assets/board_images.h"
 #include "assets/mouse_cursors.h"
 #include "board/board_layout.h"
+#include "board/part_kinds.h"
 #include "board/side_windows.h"
 #include "board/ui/frm_edit_serial.h"
 #include "board/ui/frm_pelmo.h"
@@ -131,7 +132,7 @@ bool inRow(PartKind k) {
 } // namespace
 
 FrmHard::FrmHard(App& app)
-    : app_(app), logic_(app.sim, *this), cursors_{clickCursor(), dblClickCursor()} {
+    : app_(app), logic_(app.sim, *this, parts_), cursors_{clickCursor(), dblClickCursor()} {
     setWindowTitle(QStringLiteral("HardWare"));
     // A title and nothing else: no close box, no minimize or maximize button.
     setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -149,19 +150,19 @@ FrmHard::FrmHard(App& app)
     timMotor_.setTimerType(Qt::PreciseTimer);
     connect(&timMotor_, &QTimer::timeout, this, [this] { app_.sim.timMotor_Timer(); });
 
-    app_.sim.parts.setObserver(this);
+    parts_.setObserver(this);
     logic_.Form_Load();
     updateMotorTimer();
 }
 
 FrmHard::~FrmHard() {
-    if (app_.sim.parts.observer() == this) app_.sim.parts.setObserver(nullptr);
+    parts_.setObserver(nullptr);
 }
 
 // --- building
 
 void FrmHard::buildHolders() {
-    BoardParts& parts = app_.sim.parts;
+    BoardParts& parts = parts_;
     holders_[static_cast<size_t>(Holder::Window)].push_back(this);
     // Shadows first: they lie behind everything.
     for (Part& s : parts.picShadow) {
@@ -210,7 +211,7 @@ QWidget* FrmHard::holderWidget(Holder holder, int index) const {
 }
 
 void FrmHard::buildParts() {
-    BoardParts& parts = app_.sim.parts;
+    BoardParts& parts = parts_;
     parts.forEach([&](Part& part) {
         const PartKind k = part.id.kind;
         if (k == PartKind::picBoard || k == PartKind::picShadow || k == PartKind::fraCounter)
@@ -378,7 +379,7 @@ void FrmHard::partChanged(PartId id) {
     }
     QWidget* w = partWidget(id);
     if (!w) return;
-    const Part* part = app_.sim.parts.find(id);
+    const Part* part = parts_.find(id);
     if (!part) return;
 
     if (auto* combo = qobject_cast<QComboBox*>(w)) {
@@ -416,7 +417,7 @@ void FrmHard::partChanged(PartId id) {
 }
 
 void FrmHard::updateMotorTimer() {
-    const BoardParts& parts = app_.sim.parts;
+    const BoardParts& parts = parts_;
     if (parts.timMotorEnabled && parts.timMotorInterval > 0) {
         if (!timMotor_.isActive() || timMotor_.interval() != parts.timMotorInterval)
             timMotor_.start(parts.timMotorInterval);
@@ -428,95 +429,7 @@ void FrmHard::updateMotorTimer() {
 // --- mouse
 
 void FrmHard::partMouse(PartId id, MouseAct act) {
-    const int i = id.index;
-    const bool click = act == MouseAct::Click;
-    const bool dbl = act == MouseAct::DblClick;
-    switch (id.kind) {
-    case PartKind::picCableUp:
-        if (click) logic_.picCableUp_Click(i);
-        break;
-    case PartKind::picCableDn:
-        if (click) logic_.picCableDn_Click(i);
-        break;
-    case PartKind::picBOARD1_RXD:
-        if (dbl) logic_.picBOARD1_RXD_DblClick(i);
-        break;
-    case PartKind::picBOARD2_RXD:
-        if (dbl) logic_.picBOARD2_RXD_DblClick(i);
-        break;
-    case PartKind::picFConn:
-        if (dbl) logic_.picFConn_DblClick(i);
-        break;
-    case PartKind::picBridge:
-        if (dbl) logic_.picBridge_DblClick(i);
-        break;
-    case PartKind::picSA:
-        if (dbl) logic_.picSA_DblClick(i);
-        if (click) logic_.picSA_Click(i);
-        break;
-    case PartKind::picClock:
-        if (dbl) logic_.picClock_DblClick(i);
-        if (click) logic_.picClock_Click(i);
-        break;
-    case PartKind::picCPU:
-        if (dbl) logic_.picCPU_DblClick();
-        if (click) logic_.picCPU_Click();
-        break;
-    case PartKind::picIOS:
-        if (dbl) logic_.picIOS_DblClick();
-        if (click) logic_.picIOS_Click();
-        break;
-    case PartKind::picMode:
-        if (dbl) logic_.picMode_DblClick();
-        if (click) logic_.picMode_Click();
-        break;
-    case PartKind::picReset:
-        // Pressed by the second press of a double-click, released by any button-up.
-        if (dbl) logic_.picReset_DblClick(i);
-        if (act == MouseAct::Up) logic_.picReset_MouseUp(i);
-        break;
-    case PartKind::picCLR:
-        if (dbl) logic_.picCLR_DblClick(i);
-        if (act == MouseAct::Up) logic_.picCLR_MouseUp(i);
-        break;
-    case PartKind::picCounter:
-        if (act == MouseAct::Down) logic_.picCounter_MouseDown(i);
-        if (act == MouseAct::Up) logic_.picCounter_MouseUp(i);
-        break;
-    case PartKind::picNoise:
-        if (act == MouseAct::Down) logic_.picNoise_MouseDown();
-        if (act == MouseAct::Up) logic_.picNoise_MouseUp();
-        break;
-    case PartKind::picPI:
-        if (click) logic_.picPI_Click(i);
-        break;
-    case PartKind::picSSA:
-        if (dbl) logic_.picSSA_DblClick(i);
-        break;
-    case PartKind::picSSB:
-        if (dbl) logic_.picSSB_DblClick(i);
-        break;
-    case PartKind::picSTB:
-        if (dbl) logic_.picSTB_DblClick(i);
-        break;
-    case PartKind::picBPSS:
-        if (dbl) logic_.picBPSS_DblClick();
-        break;
-    case PartKind::picJumper:
-        if (dbl) logic_.picJumper_DblClick(i);
-        break;
-    case PartKind::picTQ2:
-        if (dbl) logic_.picTQ2_DblClick(i);
-        break;
-    case PartKind::picPWM:
-        if (dbl) logic_.picPWM_DblClick();
-        break;
-    case PartKind::picSDI:
-        if (dbl) logic_.picSDI_DblClick(i);
-        break;
-    default:
-        break;
-    }
+    if (const auto mouse = partKindRow(id.kind).mouse) mouse(logic_, id.index, act);
 }
 
 PartId FrmHard::listId(const QComboBox* combo) const {

@@ -1,7 +1,8 @@
 #pragma once
-// frmHard: the board window. It draws the parts model of the simulated hardware as
-// circuit boards and turns the mouse into calls on the board's behaviour (BoardLogic).
-// It redraws a part only when the model reports that part changed.
+// frmHard: the board window. It owns the model of its parts, draws it as circuit boards
+// and turns the mouse into calls on the board's behaviour (BoardLogic), which keeps the
+// parts and the simulator's wiring together. It redraws a part only when the model
+// reports that part changed.
 
 #include "board/board_host.h"
 #include "board/board_layout.h"
@@ -41,6 +42,7 @@ public:
     void chkSADup() { logic_.chkSADup(); }
 
     BoardLogic& logic() { return logic_; }
+    BoardParts& parts() { return parts_; }
     // The widget of a part: a PartWidget, a PartRow (the pins and the duty LEDs), a
     // QLabel or (for the lists) a QComboBox; nullptr for a part the window does not draw.
     QWidget* partWidget(PartId id) const;
@@ -95,6 +97,7 @@ private:
     TwipsOffset formPlace() const;
 
     App& app_;
+    BoardParts parts_;
     BoardLogic logic_;
     const PartCursors cursors_;
     BoardImageSet images_;

@@ -1,6 +1,6 @@
 #include "board/ui/part_row.h"
 
-#include "board/board_layout.h"
+#include "board/part_kinds.h"
 
 #include <QEnterEvent>
 #include <QHelpEvent>

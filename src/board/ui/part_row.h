@@ -7,8 +7,8 @@
 // mouse events that reach it.
 
 #include "assets/board_images.h"
+#include "board/board_parts.h"
 #include "board/ui/part_widget.h"
-#include "core/board_parts.h"
 
 #include <QCursor>
 #include <QRect>

@@ -1,7 +1,7 @@
 #include "board/ui/part_widget.h"
 
 #include "assets/board_images.h"
-#include "board/board_layout.h"
+#include "board/part_kinds.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>

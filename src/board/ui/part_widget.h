@@ -5,7 +5,8 @@
 
 #include "assets/board_images.h"
 #include "assets/design_art.h"
-#include "core/board_parts.h"
+#include "board/board_parts.h"
+#include "board/part_kinds.h"
 
 #include <QColor>
 #include <QCursor>
@@ -15,8 +16,6 @@
 #include <optional>
 
 namespace sertavo {
-
-enum class MouseAct : uint8_t { Down, Up, Click, DblClick };
 
 // The two custom cursors, made once for the window and shared by its parts: making a
 // cursor from its picture costs far more than handing the same one out again.

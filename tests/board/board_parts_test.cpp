@@ -1,6 +1,6 @@
 // The parts model: every part is reached by its own id, and every kind has one name.
 
-#include "core/board_parts.h"
+#include "board/board_parts.h"
 
 #include <gtest/gtest.h>
 #include <map>

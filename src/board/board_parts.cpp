@@ -1,4 +1,6 @@
-#include "core/board_parts.h"
+#include "board/board_parts.h"
+
+#include "board/part_kinds.h"
 
 namespace sertavo {
 
@@ -53,13 +55,6 @@ BoardParts::BoardParts() {
     picTriangle.picture = {Ils::Triangle, 1};
 
     showPicture(picJumper, {Ils::Jumper, 1});
-    for (auto& l : lblHF)
-        l.caption = "JMP-F";
-    for (auto& l : lblRt)
-        l.caption = "Rt";
-    lblClock[0].caption = "48MHz";
-    for (int i = 1; i < 4; ++i)
-        lblClock[i].caption = "24MHz";
     showPicture(picSA, {Ils::RSW, 1});
     showPicture(picReset, {Ils::RESET, 1});
     showPicture(picCLR, {Ils::Count, 3});
@@ -67,13 +62,6 @@ BoardParts::BoardParts() {
     picIOS.picture = {Ils::DIP3, 1};
     picMode.picture = {Ils::DIP2, 1};
     picNoise.picture = {Ils::NOISE, 1};
-    lblPBPSS.caption = "BPSS-L";
-    static constexpr const char* kPwmTitles[] = {"CWON", "CCWON", "CW-Pulse", "CCW-Pulse"};
-    for (int i = 0; i < 4; ++i)
-        lblPWMTitle[i].caption = kPwmTitles[i];
-    lblPWMSSA[0].caption = "SSA";
-    lblPWMSSA[1].caption = "SSB";
-    lblSTB2.caption = "STB2";
     for (auto& s : picSerialInt)
         s.visible = false;
     fraCounter[4].visible = false;
@@ -85,6 +73,10 @@ BoardParts::BoardParts() {
     cmbCPUType.visible = false;
     cmbIOS.visible = false;
     cmbMode.visible = false;
+
+    forEach([](Part& p) {
+        if (const auto caption = partKindRow(p.id.kind).caption) p.caption = caption(p.id.index);
+    });
 }
 
 #undef SERTAVO_PART_ID

@@ -1,8 +1,10 @@
 #pragma once
 // A plain model of the board window's parts: what each part shows (its picture from
-// one of the window's image lists), its tag string, whether it is shown. The scan
-// engine and the board window's handlers change it; the board window renders it and
-// is told which part changed, so that it redraws that part only.
+// one of the window's image lists), its tag string, whether it is shown. The board's
+// handlers and its drawing of the wiring model change it; the window renders it and is
+// told which part changed, so that it redraws that part only.
+
+#include "board/board_pictures.h"
 
 #include <array>
 #include <cstdint>
@@ -11,36 +13,11 @@
 
 namespace sertavo {
 
-// The board window's image lists. `Design` is the part's own design picture.
-enum class Ils : uint8_t {
-    Design,
-    Cable,
-    Jumper,
-    RESET,
-    Count,
-    NOISE,
-    DIP1,
-    DIP3,
-    DIP2,
-    RSW,
-    LED_G,
-    LED_R,
-    Int,
-    Motor,
-    Triangle,
-};
-
-struct Picture {
-    Ils list = Ils::Design;
-    int16_t image = 0; // 1-based index into the list
-    friend bool operator==(Picture, Picture) = default;
-};
-
 // Every part of the board window, in the order the window builds them: PART(name) for a
 // single part, PARTS(name, count) for a control array. PartKind, the members of
 // BoardParts, the parts' ids, their names and BoardParts::find all follow this list.
 #define SERTAVO_BOARD_PARTS(PART, PARTS)                                                           \
-    /* What the scan engine reads and writes. */                                                   \
+    /* The boards, the line and most parts that show the wiring model. */                          \
     PARTS(picBoard, 7)                                                                             \
     PARTS(picBOARD1_RXD, 2)                                                                        \
     PARTS(picBOARD2_RXD, 6)                                                                        \
@@ -60,7 +37,7 @@ struct Picture {
     PARTS(picPower, 6)                                                                             \
     PART(imgBelt)                                                                                  \
     PART(picTriangle)                                                                              \
-    /* The board window's own business: the engine never looks. */                                 \
+    /* Everything else the boards carry. */                                                        \
     PARTS(picShadow, 7)                                                                            \
     PARTS(picTermR, 5)                                                                             \
     PARTS(lblRt, 5)                                                                                \
@@ -212,11 +189,5 @@ private:
 #undef SERTAVO_PARTS_MEMBER
 #undef SERTAVO_PART_VISIT
 #undef SERTAVO_PARTS_VISIT
-
-// Image numbers of the LED lists.
-inline constexpr Picture kLedDark{Ils::LED_G, 1};
-inline constexpr Picture kLedGreen{Ils::LED_G, 2};
-inline constexpr Picture kLedRedDark{Ils::LED_R, 1};
-inline constexpr Picture kLedRed{Ils::LED_R, 2};
 
 } // namespace sertavo

@@ -1,0 +1,32 @@
+# The pictures the generator draws, as the build knows them: the generator refuses to run
+# when what it draws differs from this list, so the two cannot drift apart.
+set(SERTAVO_PICTURES
+  HintData/HINT_BCR.BMP
+  HintData/HINT_C1CR_C2CR.BMP
+  HintData/HINT_C1_C7.BMP
+  HintData/HINT_CONTROL.BMP
+  HintData/HINT_DO_DI.BMP
+  HintData/HINT_DRC.BMP
+  HintData/HINT_HPR.BMP
+  HintData/HINT_INT0R.BMP
+  HintData/HINT_INT1R.BMP
+  HintData/HINT_SCR.BMP
+  HintData/HINT_SSR.BMP
+  Kairozu/TQ210_FULL.BMP
+  Kairozu/TQ210_FULL_NEST.BMP
+  Kairozu/TQ210_NEST.BMP
+  Kairozu/TQ220_IOS_0.BMP
+  Kairozu/TQ220_IOS_1.BMP
+  Kairozu/TQ220_IOS_2.BMP
+  Kairozu/TQ220_IOS_3.BMP
+  Kairozu/TQ220_IOS_4.BMP
+  Kairozu/TQ220_IOS_5.BMP
+  Kairozu/TQ220_IOS_6.BMP
+  Kairozu/TQ220_IOS_7.BMP
+  Kairozu/TQ230_FULL_16BIT.BMP
+  Kairozu/TQ230_FULL_8BIT.BMP
+  Kairozu/TQ230_HALF_16BIT.BMP
+  Kairozu/TQ230_HALF_8BIT.BMP
+  Kairozu/Tq210_add_half.bmp
+  Kairozu/Tq220_add_half.bmp
+)
