@@ -305,7 +305,7 @@ void FrmDefault::cmdAction_Click(int index) {
 }
 
 void FrmDefault::Mdef_Set() {
-    sertavo::Mdef_Set(app_.sim.settings, app_.sim.st);
+    setRecommendedSettings(app_.sim.settings, app_.sim.st);
 }
 
 } // namespace sertavo

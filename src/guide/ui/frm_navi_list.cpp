@@ -1,6 +1,6 @@
 #include "guide/ui/frm_navi_list.h"
 
-#include "board/default_settings.h"
+#include "core/settings.h"
 #include "core/twips.h"
 #include "core/ui/app.h"
 #include "core/ui/fonts.h"
@@ -100,7 +100,7 @@ void FrmNaviList::cmdStart_Click() {
     // Hidden, the list ends its modal showing once this handler is done.
     app_.windows().hide(WindowId::frmNaviList);
     // The recommended settings in memory only; the settings file stays as it is.
-    Mdef_Set(app_.sim.settings, app_.sim.st);
+    setRecommendedSettings(app_.sim.settings, app_.sim.st);
     restartSimulator(app_);
     WindowRegistry& w = app_.windows();
     if (auto* tour = w.as<FrmNavigation>(WindowId::frmNavigation)) {
