@@ -16,6 +16,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QRect;
 
 namespace sertavo {
 
@@ -57,6 +58,14 @@ public:
 
 private:
     void buildControls();
+    void addButtons();
+    // chkDef(first) to chkDef(first + count - 1) in parent.
+    void addChecks(QWidget* parent, int first, int count);
+    void addCenterBoard(QWidget* start);
+    void addSatelliteBoards(QWidget* start);
+    void addBoardNo5(QWidget* start);
+    QComboBox* addSAList(QWidget* parent, int index, QRect place);
+    void addOpenWindows();
     void loadDefaultIni();
     std::string iniPath() const;
 
