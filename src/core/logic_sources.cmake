@@ -5,6 +5,7 @@ target_sources(sertavo_logic PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/chip_image.cpp
   ${CMAKE_CURRENT_LIST_DIR}/random_source.cpp
   ${CMAKE_CURRENT_LIST_DIR}/random_source.h
+  ${CMAKE_CURRENT_LIST_DIR}/run_modes.h
   ${CMAKE_CURRENT_LIST_DIR}/satellite_display.cpp
   ${CMAKE_CURRENT_LIST_DIR}/scan_engine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/settings.cpp

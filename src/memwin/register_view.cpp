@@ -24,16 +24,6 @@ std::string byteToBin(uint8_t b) {
     return text;
 }
 
-std::string getRegAddress(std::string_view regName) {
-    for (int row = 1; row <= kRegisterBCRRow; ++row)
-        if (registerRow(row).name == regName) {
-            char text[4];
-            std::snprintf(text, sizeof text, "%03X", registerRow(row).lowAddress);
-            return text;
-        }
-    return {};
-}
-
 std::string_view editRegisterRefusal(const SimState& st, int row) {
     if (row == kRegisterSSRRow) return kMsgRegisterReadOnly;
     if (row == kRegisterBCRRow && (st.scanContinuous || st.scanOnce))

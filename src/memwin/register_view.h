@@ -16,10 +16,6 @@ std::string byteToHex(uint8_t b);
 // The bit pattern of a byte, most significant bit first, "_" after bit 4: 0001_0011.
 std::string byteToBin(uint8_t b);
 
-// The address of a register by its name as text ("SCR" -> "580"); "" for any other
-// name (case-sensitive).
-std::string getRegAddress(std::string_view regName);
-
 // --- rows (twips). Row i (1..9) shows the word at 580H + 2 (i - 1); row 9 stays hidden.
 struct RegisterRow {
     std::string_view name; // lblReg(i), centered in its column
@@ -41,6 +37,14 @@ inline constexpr std::array<RegisterRow, kRegisterRowCount> kRegisterRows = {{
 }};
 constexpr const RegisterRow& registerRow(int row) {
     return kRegisterRows[row - 1];
+}
+// The address of the low byte of the register named regName ("SCR": 580H); 0 for any
+// other name (case-sensitive), the hidden row's included.
+constexpr int registerAddress(std::string_view regName) {
+    for (int row = 1; row <= kRegisterRowCount; ++row)
+        if (registerRow(row).name == regName && registerRow(row).lowAddress >= 0)
+            return registerRow(row).lowAddress;
+    return 0;
 }
 constexpr int registerRowTop(int row) {
     return 315 + 255 * (row - 1);

@@ -13,14 +13,14 @@ TEST(RegisterTexts, ByteToBin) {
     EXPECT_EQ(byteToBin(0xFF), "1111_1111");
 }
 
-TEST(RegisterTexts, GetRegAddress) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"SCR", "580"},   {"SSR", "582"},  {"HPR", "584"},  {"INT0R", "586"},
-        {"INT1R", "588"}, {"C1CR", "58A"}, {"C2CR", "58C"}, {"BCR", "58E"},
-        {"scr", ""},      {"CC", ""},      {" SCR", ""},    {"", ""},
+TEST(RegisterTexts, RegisterAddress) {
+    const std::pair<const char*, int> cases[] = {
+        {"SCR", 0x580},   {"SSR", 0x582},  {"HPR", 0x584},  {"INT0R", 0x586},
+        {"INT1R", 0x588}, {"C1CR", 0x58A}, {"C2CR", 0x58C}, {"BCR", 0x58E},
+        {"scr", 0},       {"CC", 0},       {" SCR", 0},     {"", 0},
     };
     for (auto [name, address] : cases)
-        EXPECT_EQ(getRegAddress(name), address) << name;
+        EXPECT_EQ(registerAddress(name), address) << name;
 }
 
 class RegisterWindow : public MemwinTest {

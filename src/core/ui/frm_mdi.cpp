@@ -1,6 +1,7 @@
 #include "core/ui/frm_mdi.h"
 
 #include "assets/mouse_cursors.h"
+#include "core/run_modes.h"
 #include "core/twips.h"
 #include "core/ui/app.h"
 #include "core/ui/click_label.h"
@@ -24,14 +25,6 @@ namespace {
 
 const QColor kSelected(255, 224, 192);
 const QColor kUnselected(255, 255, 192);
-
-constexpr int kStepsPerRunTick = 67;
-constexpr int kRunInterval = 20;
-constexpr int kSlowInterval = 300;
-constexpr int kRunTickWidth = 51;
-constexpr int kSlowTickWidth = 9;
-// The tick mark wraps to 0 once its right edge would pass this pixel.
-constexpr int kTickLimit = 144;
 
 ClickLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, int leftTwips,
                       int widthTwips, const QColor& background) {
@@ -76,7 +69,7 @@ FrmMDI::FrmMDI(App& app) : app_(app) {
     // The main loop runs from the window's creation on, in RUN.
     timTick_.setTimerType(Qt::PreciseTimer);
     connect(&timTick_, &QTimer::timeout, this, &FrmMDI::onTimer);
-    timTick_.start(kRunInterval);
+    timTick_.start(kRunModeTicks[kRun].interval);
 }
 
 FrmMDI::~FrmMDI() = default;
@@ -184,10 +177,7 @@ void FrmMDI::refreshWindows() {
 }
 
 void FrmMDI::moveTickShape() {
-    if (tickLeft_ + tickWidth_ > kTickLimit)
-        setTickShape(0, tickWidth_);
-    else
-        setTickShape(tickLeft_ + tickWidth_, tickWidth_);
+    setTickShape(nextTickMarkLeft(tickLeft_, tickWidth_), tickWidth_);
 }
 
 void FrmMDI::lblRunMode_Click(int index) {
@@ -195,29 +185,15 @@ void FrmMDI::lblRunMode_Click(int index) {
         setColours(lblRunMode_[i], i == index ? kSelected : kUnselected);
     app_.windows().hide(WindowId::frmDumpSel);
     app_.sim.st.runMode = static_cast<int16_t>(index);
-    switch (index) {
-    case kRun:
-        setTickInterval(kRunInterval);
-        setTickShape(tickLeft_, kRunTickWidth);
-        break;
-    case kStop:
-        setTickInterval(0);
-        setTickShape(tickLeft_, kSlowTickWidth);
-        break;
-    case kSlow:
-        setTickInterval(kSlowInterval);
-        setTickShape(tickLeft_, kSlowTickWidth);
-        break;
-    case kOneTime:
-        setTickInterval(0);
-        setTickShape(tickLeft_, kSlowTickWidth);
+    const RunModeTick* mode = runModeTick(index);
+    if (!mode) return;
+    setTickInterval(mode->interval);
+    setTickShape(tickLeft_, mode->markWidth);
+    if (index == kOneTime) {
         app_.playBeep();
         doSimulation();
         moveTickShape();
         refreshWindows();
-        break;
-    default:
-        break;
     }
 }
 
@@ -229,27 +205,13 @@ void FrmMDI::onTimer() {
 }
 
 void FrmMDI::timTick_Timer() {
+    const RunModeTick* mode = runModeTick(app_.sim.st.runMode);
+    if (!mode) return; // restarting
     inTick_ = true;
-    switch (app_.sim.st.runMode) {
-    case kRun:
-        for (int i = 0; i < kStepsPerRunTick; ++i)
-            doSimulation();
-        moveTickShape();
-        refreshWindows();
-        break;
-    case kSlow:
+    for (int i = 0; i < mode->stepsPerTick; ++i)
         doSimulation();
-        moveTickShape();
-        refreshWindows();
-        break;
-    case kStop:
-    case kOneTime:
-        refreshWindows();
-        break;
-    default: // restarting
-        inTick_ = false;
-        return;
-    }
+    if (mode->stepsPerTick > 0) moveTickShape();
+    refreshWindows();
     // What the tick changed is drawn now, in the same wake-up, rather than in one more
     // pass of the event loop.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);

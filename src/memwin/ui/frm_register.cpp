@@ -13,7 +13,6 @@
 #include "memwin/ui/dialog_look.h"
 #include "memwin/ui/hint_tab.h"
 #include "memwin/ui/write_dialog_requests.h"
-#include "platform/number_text.h"
 
 #include <QLabel>
 
@@ -179,7 +178,7 @@ void FrmRegister::editRegister(const QString& regName, int row, int half) {
         app_.showMessage(fromView(refusal));
         return;
     }
-    const auto address = static_cast<int>(readHex(getRegAddress(regName.toStdString())));
+    const int address = registerAddress(regName.toStdString());
     const bool sixteen = isSixteenBitBus(app_.sim.settings.cpuType);
     selectHintTab(app_, regName);
 
