@@ -7,7 +7,7 @@
 #include "core/ui/outer_place.h"
 #include "core/ui/twips_rect.h"
 #include "core/ui/window_look.h"
-#include "memwin/ui/hex_entry_box.h"
+#include "shared/ui/hex_entry_box.h"
 
 #include <QCloseEvent>
 #include <QFrame>
