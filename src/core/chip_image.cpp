@@ -46,7 +46,7 @@ void Simulator::clearMemory() {
     st.chipMemPrev.fill(0);
     // A full redraw without change marks: the cleared bytes are the new baseline.
     st.dumpRefreshAll = true;
-    hooks.refreshAllDumps();
+    services.memory.refreshAllDumps();
     st.dumpRefreshAll = false;
 }
 
@@ -73,7 +73,7 @@ void Simulator::initRegisters() {
     }
     // The register window must not mark BCR's low byte as changed.
     st.regPrevLow[8] = st.chipMem[addr::kBCR];
-    hooks.showRegisterValues();
+    services.memory.showRegisterValues();
 }
 
 } // namespace sertavo

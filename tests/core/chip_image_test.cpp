@@ -76,11 +76,11 @@ TEST_F(ChipImage, ClearMemoryResetsShadowsAndForcesOneFullRedraw) {
     int dumps = 0;
     int registers = 0;
     bool sawForcedRedraw = false;
-    sim.hooks.refreshAllDumps = [&] {
+    sim.services.memory.refreshAllDumps = [&] {
         ++dumps;
         sawForcedRedraw = sim.st.dumpRefreshAll;
     };
-    sim.hooks.showRegisterValues = [&] { ++registers; };
+    sim.services.memory.showRegisterValues = [&] { ++registers; };
     sim.st.chipMemPrev.fill(0x33);
     mem(0x7FF) = 1;
     sim.clearMemory();

@@ -172,7 +172,7 @@ void FrmDumpTest::busChangeLaysOutOnlyTheShownWindows() {
         cdio->timColor_Timer();
 
     p.setBus(kBig16);
-    p.app->hooks().initDumpLayout(-1);
+    p.app->services().memory.initDumpLayout(-1);
     for (FrmDump* w : {cdio, p.dump(2)}) {
         QCOMPARE(w->lblCPUType()->text(), fromView(kBusTypeTexts[kBig16]));
         QCOMPARE(w->picture1()->header().columnCaptions[0], std::string("-0"));
@@ -186,7 +186,7 @@ void FrmDumpTest::busChangeLaysOutOnlyTheShownWindows() {
     QCOMPARE(c17->lblCPUType()->text(), QStringLiteral("CPU Type"));
 
     p.setBus(kLittle8);
-    p.app->hooks().initDumpLayout(2);
+    p.app->services().memory.initDumpLayout(2);
     QCOMPARE(c17->piMode(), int16_t{1}); // area 2 alone is laid out...
     QCOMPARE(p.dump(2)->piMode(), int16_t{0});
     QCOMPARE(cdio->cellCaption(0), QStringLiteral("00")); // ...but every shown one redrawn
@@ -368,7 +368,7 @@ void FrmDumpTest::byteAndWordButtons() {
 
     // On an 8-bit bus the Word button keeps the byte layout's "-" on every column.
     p.setBus(kLittle8);
-    p.app->hooks().initDumpLayout(-1);
+    p.app->services().memory.initDumpLayout(-1);
     QCOMPARE(w->piMode(), int16_t{0});
     click(w->cmbBit(1));
     QCOMPARE(w->piMode(), int16_t{1});

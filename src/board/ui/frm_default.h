@@ -5,7 +5,6 @@
 // the maker's recommendation.
 
 #include "board/default_settings.h"
-#include "board/ui/default_settings_api.h"
 
 #include <QWidget>
 #include <array>
@@ -22,17 +21,19 @@ namespace sertavo {
 
 class App;
 
-class FrmDefault final : public QWidget, public DefaultSettingsWindowApi {
+class FrmDefault final : public QWidget {
     Q_OBJECT
 public:
     // cmdAction indexes.
     static constexpr int kClose = 0, kApply = 1, kSave = 2, kMakerDefault = 3;
+    // Where the main window's tool bar opens it (twips on the screen).
+    static constexpr int kOpenTop = 4000, kOpenLeft = 4700;
 
     explicit FrmDefault(App& app);
     ~FrmDefault() override;
 
     // --- public member
-    void Mdef_Set() override;
+    void Mdef_Set();
 
     // --- handlers
     void cmdAction_Click(int index);

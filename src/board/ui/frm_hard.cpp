@@ -631,8 +631,7 @@ void FrmHard::hideKAIROZU() {
 }
 
 void FrmHard::hideMemoryRead() {
-    if (app_.windows().isShown(WindowId::frmMemoryRead))
-        app_.windows().hide(WindowId::frmMemoryRead);
+    app_.services().memory.hideMemoryRead();
 }
 
 // The board window's Top and Left in the main window's client area (twips).

@@ -7,16 +7,13 @@
 #include "core/ui/click_label.h"
 #include "core/ui/fonts.h"
 #include "core/ui/frm_version.h"
-#include "core/ui/outer_place.h"
 #include "core/ui/startup.h"
 #include "core/ui/window_look.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMessageBox>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace sertavo {
@@ -172,8 +169,8 @@ void FrmMDI::doSimulation() {
 }
 
 void FrmMDI::refreshWindows() {
-    app_.hooks().showRegisterValues();
-    app_.hooks().refreshAllDumps();
+    app_.services().memory.showRegisterValues();
+    app_.services().memory.refreshAllDumps();
 }
 
 void FrmMDI::moveTickShape() {
@@ -183,7 +180,7 @@ void FrmMDI::moveTickShape() {
 void FrmMDI::lblRunMode_Click(int index) {
     for (int i = 0; i < 4; ++i)
         setColours(lblRunMode_[i], i == index ? kSelected : kUnselected);
-    app_.windows().hide(WindowId::frmDumpSel);
+    app_.services().memory.hideSelector();
     app_.sim.st.runMode = static_cast<int16_t>(index);
     const RunModeTick* mode = runModeTick(index);
     if (!mode) return;
@@ -225,49 +222,35 @@ void FrmMDI::lblRunMode_MouseUp() {
 // --- tool-bar actions
 
 void FrmMDI::lblMemoryWindow_Click() {
-    WindowRegistry& w = app_.windows();
-    w.move(WindowId::frmDumpSel, 0, pxToTwips(lblMemoryWindow_->x()) - 900);
-    w.bringToFront(WindowId::frmDumpSel);
+    app_.services().memory.openSelector(pxToTwips(lblMemoryWindow_->x()) - 900);
 }
 
 void FrmMDI::lblRegisterWindow_Click() {
-    app_.windows().hide(WindowId::frmDumpSel);
-    app_.windows().bringToFront(WindowId::frmRegister);
+    app_.services().memory.hideSelector();
+    app_.services().memory.showRegisterWindow();
 }
 
 void FrmMDI::lblRegisterHint_Click() {
-    app_.windows().hide(WindowId::frmDumpSel);
-    // Shown or not, the hint window ends up shown, active and in front.
-    app_.windows().bringToFront(WindowId::frmHint);
+    app_.services().memory.hideSelector();
+    app_.services().guide.showHintWindow();
 }
 
 void FrmMDI::lblVersion_Click() {
-    app_.windows().hide(WindowId::frmDumpSel);
+    app_.services().memory.hideSelector();
     if (FrmVersion* v = app_.versionWindow()) v->showWindow();
     QCoreApplication::processEvents();
 }
 
 void FrmMDI::lblDefault_Click() {
-    WindowRegistry& w = app_.windows();
-    w.hide(WindowId::frmDumpSel);
-    w.move(WindowId::frmDefault, 4000, 4700);
-    w.bringToFront(WindowId::frmDefault);
+    app_.services().memory.hideSelector();
+    app_.services().board.openDefaultSettings();
 }
 
 void FrmMDI::lblNagigator_DblClick() {
-    WindowRegistry& w = app_.windows();
-    if (w.isShown(WindowId::frmVersion) || w.isShown(WindowId::frmNavigation)) return;
-    w.hide(WindowId::frmDumpSel);
-    if (!w.window(WindowId::frmNaviList)) return;
-    // The screen's bottom-right corner, 500 twips above its bottom edge and 50 twips
-    // from its right edge; placed again once the list's frame is known.
-    const QRect screenRect = (screen() ? screen() : QGuiApplication::primaryScreen())->geometry();
-    placeOuter(w.frame(WindowId::frmNaviList), [screenRect](QSize outer) {
-        const int top = pxToTwips(screenRect.height() - outer.height()) - 500;
-        const int left = pxToTwips(screenRect.width() - outer.width()) - 50;
-        return screenRect.topLeft() + QPoint(twipsToPx(left), twipsToPx(top));
-    });
-    w.showModal(WindowId::frmNaviList);
+    Services& s = app_.services();
+    if (app_.windows().isShown(WindowId::frmVersion) || s.guide.tourShown()) return;
+    s.memory.hideSelector();
+    s.guide.openTourList();
 }
 
 // --- the exit question

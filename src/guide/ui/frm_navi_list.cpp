@@ -4,15 +4,19 @@
 #include "core/twips.h"
 #include "core/ui/app.h"
 #include "core/ui/fonts.h"
+#include "core/ui/frm_mdi.h"
+#include "core/ui/outer_place.h"
 #include "core/ui/startup.h"
 #include "core/ui/twips_rect.h"
 #include "core/ui/window_look.h"
 #include "guide/ui/frm_navigation.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 
 namespace sertavo {
 
@@ -111,6 +115,20 @@ void FrmNaviList::cmdStart_Click() {
 
 void FrmNaviList::cmdCancel_Click() {
     app_.windows().hide(WindowId::frmNaviList);
+}
+
+void openTourList(App& app) {
+    WindowRegistry& w = app.windows();
+    if (!w.window(WindowId::frmNaviList)) return;
+    // Placed again once the list's frame is known.
+    const QScreen* screen = app.mainWindow()->screen();
+    const QRect screenRect = (screen ? screen : QGuiApplication::primaryScreen())->geometry();
+    placeOuter(w.frame(WindowId::frmNaviList), [screenRect](QSize outer) {
+        const int top = pxToTwips(screenRect.height() - outer.height()) - 500;
+        const int left = pxToTwips(screenRect.width() - outer.width()) - 50;
+        return screenRect.topLeft() + QPoint(twipsToPx(left), twipsToPx(top));
+    });
+    w.showModal(WindowId::frmNaviList);
 }
 
 } // namespace sertavo

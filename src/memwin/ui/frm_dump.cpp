@@ -14,7 +14,6 @@
 #include "memwin/ui/child_activation.h"
 #include "memwin/ui/dialog_look.h"
 #include "memwin/ui/dump_windows.h"
-#include "memwin/ui/hint_tab.h"
 #include "memwin/ui/keep_on_top.h"
 
 #include <QCheckBox>
@@ -259,7 +258,7 @@ void FrmDump::cellDblClick(int k, bool ascii) {
         app_.showMessage(fromView(refusal));
         return;
     }
-    if (!ascii && dumpCellSelectsHintTab(area_, k)) selectHintTabIndex(app_, 6);
+    if (!ascii && dumpCellSelectsHintTab(area_, k)) app_.services().guide.selectHintTabIndex(6);
     const int left = ascii ? pxToTwips(picture2_->x()) + asciiCellLeft(k)
                            : pxToTwips(picture1_->x()) + hexCellLeft(k);
     openEditMemory(app_, *this, k, left + pxToTwips(outerFrame()->x()));

@@ -11,7 +11,6 @@
 #include "memwin/dump_layout.h"
 #include "memwin/ui/caption_pictures.h"
 #include "memwin/ui/dialog_look.h"
-#include "memwin/ui/hint_tab.h"
 #include "memwin/ui/write_dialog_requests.h"
 
 #include <QLabel>
@@ -180,7 +179,7 @@ void FrmRegister::editRegister(const QString& regName, int row, int half) {
     }
     const int address = registerAddress(regName.toStdString());
     const bool sixteen = isSixteenBitBus(app_.sim.settings.cpuType);
-    selectHintTab(app_, regName);
+    app_.services().guide.selectHintTab(regName.toStdString());
 
     WindowRegistry& w = app_.windows();
     w.window(WindowId::frmEditRegister);
@@ -192,6 +191,11 @@ void FrmRegister::editRegister(const QString& regName, int row, int half) {
     prepareRegisterWriteDialog(app_, {regName, address, row, half, sixteen});
     app_.messageWindow()->hide();
     w.showModal(WindowId::frmEditRegister);
+}
+
+void showRegisterValues(App& app) {
+    if (auto* r = app.windows().existingAs<FrmRegister>(WindowId::frmRegister))
+        r->showRegisterValues();
 }
 
 } // namespace sertavo

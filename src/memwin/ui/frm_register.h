@@ -72,4 +72,7 @@ private:
     QTimer timRegister_;
 };
 
+// showRegisterValues of the register window when it exists.
+void showRegisterValues(App& app);
+
 } // namespace sertavo

@@ -31,14 +31,21 @@ void registerMemwinWindows(App& app) {
           [](App& a) { return new FrmEditRegister(a); });
     w.add(WindowId::frmMemoryRead, WindowPlace::Owned, [](App& a) { return new FrmMemoryRead(a); });
 
-    WindowHooks& h = app.hooks();
-    h.refreshAllDumps = [&app] { refreshAllDumps(app); };
-    h.initDumpLayout = [&app](int area) { initDumpLayout(app, area); };
-    h.showDumpWindow = [&app](int area) { showDumpWindow(app, area); };
-    h.showRegisterValues = [&app] {
-        if (auto* r = app.windows().existingAs<FrmRegister>(WindowId::frmRegister))
-            r->showRegisterValues();
+    MemoryWindowServices& s = app.services().memory;
+    s.refreshAllDumps = [&app] { refreshAllDumps(app); };
+    s.showRegisterValues = [&app] { showRegisterValues(app); };
+    s.initDumpLayout = [&app](int area) { initDumpLayout(app, area); };
+    s.showDumpWindow = [&app](int area) { showDumpWindow(app, area); };
+    s.hideMemoryRead = [&app] {
+        if (app.windows().isShown(WindowId::frmMemoryRead))
+            app.windows().hide(WindowId::frmMemoryRead);
     };
+    s.openSelector = [&app](int leftTwips) {
+        app.windows().move(WindowId::frmDumpSel, 0, leftTwips);
+        app.windows().bringToFront(WindowId::frmDumpSel);
+    };
+    s.hideSelector = [&app] { app.windows().hide(WindowId::frmDumpSel); };
+    s.showRegisterWindow = [&app] { app.windows().bringToFront(WindowId::frmRegister); };
 }
 
 } // namespace sertavo
