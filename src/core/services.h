@@ -43,12 +43,16 @@ struct TwipsPoint {
 
 // Offered by the memory and register windows.
 struct MemoryWindowServices {
-    // Redraws the bytes that changed in every shown memory window, every byte while
-    // SimState::dumpRefreshAll is set. The tick and the memory clear call it.
+    // Redraws the bytes that changed in every shown memory window. The tick calls it.
     Hook<void()> refreshAllDumps;
-    // Redraws the register values when the register window is shown. The tick and the
-    // register initialisation call it.
+    // The memory is all 0: the cleared bytes become what the memory windows last drew,
+    // and every shown one is redrawn in full without marking any byte as changed.
+    Hook<void()> memoryCleared;
+    // Redraws the register values when the register window is shown. The tick calls it.
     Hook<void()> showRegisterValues;
+    // The registers hold their start values: the register window takes BCR's low byte
+    // as unchanged, then shows the values.
+    Hook<void()> registersInitialised;
     // Lays the memory window of area (0 control/DI/DO, 1 C1～C7, 2 DRC; -1 all three) out
     // for the bus type, then redraws every shown memory window in full. The bus-type
     // choice calls it.

@@ -72,13 +72,16 @@ inline void installFakes(App& app, Calls& calls) {
     h.showRegisterValues = [&app, &calls] {
         if (app.windows().existing(WindowId::frmRegister)) ++calls.registerRedraws;
     };
-    h.refreshAllDumps = [&app, &calls] {
+    h.registersInitialised = h.showRegisterValues;
+    auto refreshDumps = [&app, &calls](bool full) {
         for (int area = 0; area < 3; ++area) {
             if (!app.windows().existing(dumpWindow(area))) continue;
             ++calls.refreshDumps;
-            if (app.sim.st.dumpRefreshAll) ++calls.fullDumpRedraws;
+            if (full) ++calls.fullDumpRedraws;
         }
     };
+    h.refreshAllDumps = [refreshDumps] { refreshDumps(false); };
+    h.memoryCleared = [refreshDumps] { refreshDumps(true); };
     h.showDumpWindow = [&app, &calls](int area) {
         calls.log << QStringLiteral("showDumpWindow %1").arg(area);
         app.windows().show(dumpWindow(area));

@@ -51,6 +51,7 @@ private slots:
     void startUpOpensTheChosenWindows();
     void refreshShowsChangesInRedThenFades();
     void hiddenWindowCatchesUpWhenShown();
+    void memoryClearLeavesNoMarksBehind();
     void busChangeLaysOutOnlyTheShownWindows();
     void pointingStatusLine_data();
     void pointingStatusLine();
@@ -159,6 +160,24 @@ void FrmDumpTest::hiddenWindowCatchesUpWhenShown() {
     QCOMPARE(p.dump(0), w); // hidden, not destroyed
     QCOMPARE(w->cellCaption(k), QStringLiteral("12"));
     QCOMPARE(w->cellColour(k), QColor(255, 0, 0));
+}
+
+void FrmDumpTest::memoryClearLeavesNoMarksBehind() {
+    MemwinProgram p;
+    FrmDump* w = p.dump(0);
+    p.st().chipMem[0x00F] = 0x41;
+    p.refresh();
+    for (int i = 0; i < 5; ++i)
+        w->timColor_Timer();
+    QCOMPARE(w->cellColour(0), QColor(0, 0, 0));
+
+    // Hidden while the memory is cleared, shown again: the cleared byte is no change.
+    p.openSelectorAndClick(4);
+    p.app->sim.clearMemory();
+    p.openSelectorAndClick(0);
+    QCOMPARE(p.dump(0), w);
+    QCOMPARE(w->cellCaption(0), QStringLiteral("00"));
+    QCOMPARE(w->cellColour(0), QColor(0, 0, 0));
 }
 
 void FrmDumpTest::busChangeLaysOutOnlyTheShownWindows() {

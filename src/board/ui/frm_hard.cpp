@@ -661,7 +661,6 @@ void FrmHard::openSerialDataGenerator(int board) {
     WindowRegistry& w = app.windows();
     auto* gen = w.as<FrmEditSerial>(WindowId::frmEditSerial);
     if (!gen) return;
-    app.sim.st.serialEditBoard = static_cast<int16_t>(board);
     gen->setBoardNumber(board + 1);
     app.messageWindow()->hide();
     const TwipsOffset form = formPlace();

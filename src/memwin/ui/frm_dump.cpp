@@ -53,9 +53,10 @@ QLabel* statusLabel(QWidget* parent, const char* name, const TwipsRect& place, c
 
 } // namespace
 
-FrmDump::FrmDump(App& app, int area, std::shared_ptr<DumpGlyphs> glyphs)
+FrmDump::FrmDump(App& app, int area, std::shared_ptr<DumpGlyphs> glyphs,
+                 std::shared_ptr<DumpShadow> shadow)
     : app_(app), area_(area), rowText_(dumpRowLabel(area, 0)), glyphs_(std::move(glyphs)),
-      dblClickCursor_(dblClickCursor()), cells_(area) {
+      shadow_(std::move(shadow)), dblClickCursor_(dblClickCursor()), cells_(area) {
     setWindowTitle(fromView(kDumpAreas[area].caption));
     // Fixed single border, a close box, no minimise or maximise button.
     setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -187,9 +188,10 @@ void FrmDump::cmbBit_Click(int i) {
 
 // --- refresh and fade
 
-void FrmDump::refreshDump() {
+void FrmDump::refreshDump(DumpRedraw redraw) {
     if (!isShown()) return;
-    const auto changed = cells_.refreshDump(app_.sim.st, app_.sim.settings.cpuType);
+    const auto changed =
+        cells_.refreshDump(app_.sim.st, *shadow_, app_.sim.settings.cpuType, redraw);
     if (changed.empty()) return;
     picture1_->updateCells(changed);
     picture2_->updateCells(changed);

@@ -39,7 +39,8 @@ template <class Label> Label* label(QWidget* parent, const RegisterLabel& l, int
 
 } // namespace
 
-FrmRegister::FrmRegister(App& app) : app_(app) {
+FrmRegister::FrmRegister(App& app, std::shared_ptr<RegisterShadow> shadow)
+    : app_(app), shadow_(std::move(shadow)) {
     setWindowTitle(QStringLiteral("Register Window"));
     // Fixed single border, a close box, no minimise or maximise button. Owned by the main
     // window, it stays above it: as a dialog, the window system is told so.
@@ -145,7 +146,7 @@ void FrmRegister::showRegisterValues() {
             lblBinL(row)->setText(QString::fromLatin1(byteToBin(lo)));
         }
     }
-    paintHalves(marks_.showRegisterValues(st));
+    paintHalves(marks_.showRegisterValues(st, *shadow_));
 }
 
 void FrmRegister::timRegister_Timer() {

@@ -20,11 +20,16 @@ void registerMemwinWindows(App& app) {
     // The cells' drawn texts, shared by the three memory windows and kept across their
     // rebuilds.
     auto glyphs = std::make_shared<DumpGlyphs>();
+    // What the windows last drew, also kept across their rebuilds.
+    auto dumpShadow = std::make_shared<DumpShadow>();
+    auto registerShadow = std::make_shared<RegisterShadow>();
     for (int area = 0; area < kDumpAreaCount; ++area)
-        w.add(dumpWindowId(area), WindowPlace::MdiChild,
-              [glyphs, area](App& a) { return new FrmDump(a, area, glyphs); });
+        w.add(dumpWindowId(area), WindowPlace::MdiChild, [glyphs, dumpShadow, area](App& a) {
+            return new FrmDump(a, area, glyphs, dumpShadow);
+        });
     w.add(WindowId::frmDumpSel, WindowPlace::MdiChild, [](App& a) { return new FrmDumpSel(a); });
-    w.add(WindowId::frmRegister, WindowPlace::Owned, [](App& a) { return new FrmRegister(a); });
+    w.add(WindowId::frmRegister, WindowPlace::Owned,
+          [registerShadow](App& a) { return new FrmRegister(a, registerShadow); });
     w.add(WindowId::frmEditMemory, WindowPlace::Unowned,
           [](App& a) { return new FrmEditMemory(a); });
     w.add(WindowId::frmEditRegister, WindowPlace::Owned,
@@ -33,7 +38,15 @@ void registerMemwinWindows(App& app) {
 
     MemoryWindowServices& s = app.services().memory;
     s.refreshAllDumps = [&app] { refreshAllDumps(app); };
+    s.memoryCleared = [&app, dumpShadow] {
+        dumpShadow->fill(0);
+        refreshAllDumps(app, DumpRedraw::Everything);
+    };
     s.showRegisterValues = [&app] { showRegisterValues(app); };
+    s.registersInitialised = [&app, registerShadow] {
+        registerShadow->registersInitialised(app.sim.st);
+        showRegisterValues(app);
+    };
     s.initDumpLayout = [&app](int area) { initDumpLayout(app, area); };
     s.showDumpWindow = [&app](int area) { showDumpWindow(app, area); };
     s.hideMemoryRead = [&app] {
