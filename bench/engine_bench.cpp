@@ -64,8 +64,9 @@ BENCHMARK(BM_ContinuousScanChangingOutputs);
 
 // The memory windows' refresh of one RUN tick over the three areas (1408 bytes).
 void refreshAll(sertavo::SimState& st, std::array<sertavo::DumpCells, 3>& windows) {
+    static sertavo::DumpShadow chipMemPrev{};
     for (auto& w : windows)
-        benchmark::DoNotOptimize(w.refreshDump(st, 0).size());
+        benchmark::DoNotOptimize(w.refreshDump(st, chipMemPrev, 0).size());
 }
 
 // The path of almost every tick: nothing changed since the last refresh.

@@ -1,102 +1,77 @@
 #include "board/default_settings.h"
 
-#include "board/board_logic.h"
 #include "platform/number_text.h"
+
+#include <type_traits>
 
 namespace sertavo {
 
 namespace {
 
-constexpr const char* kSection = "INIT";
-
-class IniReader {
-public:
-    explicit IniReader(const std::string& iniPath) : ini_(readProfileFile(iniPath)) {}
-
-    bool ticked(const char* key) const { return number(key) > 0; }
-
-    int16_t position(const char* key, int itemCount) const {
-        const int64_t v = roundHalfEven(number(key));
-        return v >= 0 && v < itemCount ? static_cast<int16_t>(v) : recommendedValue(key);
-    }
-
-private:
-    double number(const char* key) const {
-        return readNumber(getIniValue(ini_, kSection, key, ""));
-    }
-    const ProfileText ini_;
-};
-
-constexpr int kClockCount = static_cast<int>(kClockItems.size());
-
-} // namespace
-
-DefaultControls loadDefaultIni(const std::string& iniPath) {
-    const IniReader ini(iniPath);
-    DefaultControls c;
-    c.chkDef[0] = ini.ticked("CABLECONNECTION");
-    c.chkDef[1] = ini.ticked("MEMORYCLEAR");
-    c.optHalf = ini.ticked("TRANSFER");
-    c.cmbCPUType = ini.position("CPUTYPE", static_cast<int>(kBusTypeTexts.size()));
-    c.cmbSA[0] = ini.position("SA-TQ210-1", kSAItemCount);
-    c.cmbSA[1] = ini.position("SA-TQ210-3", kSAItemCount);
-    c.cmbSA[2] = ini.position("SA-TQ220", kSAItemCount);
-    c.cmbClock[0] = ini.position("CLOCK-TQ230", kClockCount);
-    c.cmbClock[1] = ini.position("CLOCK-TQ210-1", kClockCount);
-    c.cmbClock[2] = ini.position("CLOCK-TQ210-3", kClockCount);
-    c.cmbClock[3] = ini.position("CLOCK-TQ220", kClockCount);
-    c.chkCascade[0] = ini.ticked("CASCADE-TQ210-12");
-    c.chkCascade[1] = ini.ticked("CASCADE-TQ210-34");
-    c.cmbIOS = ini.position("IOS-TQ220", static_cast<int>(kIOSItems.size()));
-    c.cmbMode = ini.position("MODE-TQ220", static_cast<int>(kModeItems.size()));
-    for (int w = 1; w <= 5; ++w)
-        c.chkDef[1 + w] = ini.ticked(("OPENWINDOW" + std::to_string(w)).c_str());
-    return c;
+// Each control beside the settings variable it stands for; f(control, variable).
+template <class Controls, class SettingsT, class StateT, class F>
+void forEachControl(Controls& c, SettingsT& s, StateT& st, F f) {
+    f(c.chkDef[0], s.cableConnection);
+    f(c.chkDef[1], s.memoryClear);
+    f(c.optHalf, s.transferSetting[0]);
+    f(c.cmbCPUType, s.cpuType);
+    for (std::size_t i = 0; i < c.cmbSA.size(); ++i)
+        f(c.cmbSA[i], s.satSA[i]);
+    for (std::size_t i = 0; i < c.cmbClock.size(); ++i)
+        f(c.cmbClock[i], s.boardClock[i]);
+    f(c.chkCascade[0], s.cascadeSetting[1]);
+    f(c.chkCascade[1], s.cascadeSetting[2]);
+    f(c.cmbIOS, st.board5IOS);
+    f(c.cmbMode, st.board5Mode);
+    for (int w = kOpenRegister; w <= kOpenDRC; ++w)
+        f(c.chkDef[1 + w], s.openWindow[w]);
 }
 
-DefaultControls setMakerDefault() {
-    auto on = [](const char* key) { return recommendedValue(key) != 0; };
+// The controls showing the variables: a check box ticked for any nonzero value.
+DefaultControls controlsOf(const Settings& s, const SimState& st) {
     DefaultControls c;
-    c.chkDef[0] = on("CABLECONNECTION");
-    c.chkDef[1] = on("MEMORYCLEAR");
-    c.cmbClock[0] = recommendedValue("CLOCK-TQ230");
-    c.cmbCPUType = recommendedValue("CPUTYPE");
-    c.optHalf = on("TRANSFER");
-    c.cmbSA[0] = recommendedValue("SA-TQ210-1");
-    c.cmbClock[1] = recommendedValue("CLOCK-TQ210-1");
-    c.chkCascade[0] = on("CASCADE-TQ210-12");
-    c.cmbSA[1] = recommendedValue("SA-TQ210-3");
-    c.cmbClock[2] = recommendedValue("CLOCK-TQ210-3");
-    c.chkCascade[1] = on("CASCADE-TQ210-34");
-    c.cmbSA[2] = recommendedValue("SA-TQ220");
-    c.cmbClock[3] = recommendedValue("CLOCK-TQ220");
-    c.cmbIOS = recommendedValue("IOS-TQ220");
-    c.cmbMode = recommendedValue("MODE-TQ220");
-    for (int w = 1; w <= 5; ++w)
-        c.chkDef[1 + w] = on(("OPENWINDOW" + std::to_string(w)).c_str());
+    forEachControl(c, s, st, [](auto& control, int16_t value) {
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(control)>, bool>)
+            control = value != 0;
+        else
+            control = value;
+    });
     return c;
 }
-
-namespace {
 
 // The controls as settings variables; center clock and counter mode as the lists hold
 // them.
 void controlsToSettings(const DefaultControls& c, Settings& s, SimState& st) {
-    s.cableConnection = c.chkDef[0] ? 1 : 0;
-    s.memoryClear = c.chkDef[1] ? 1 : 0;
-    s.transferSetting.fill(c.optHalf ? 1 : 0);
-    s.cpuType = c.cmbCPUType;
-    s.satSA = c.cmbSA;
-    s.boardClock = c.cmbClock;
-    s.cascadeSetting[1] = c.chkCascade[0] ? 1 : 0;
-    s.cascadeSetting[2] = c.chkCascade[1] ? 1 : 0;
-    st.board5IOS = c.cmbIOS;
-    st.board5Mode = c.cmbMode;
-    for (int w = 1; w <= 5; ++w)
-        s.openWindow[w] = c.chkDef[1 + w] ? 1 : 0;
+    forEachControl(c, s, st, [](const auto& control, int16_t& variable) {
+        variable = static_cast<int16_t>(control);
+    });
+    s.transferSetting.fill(s.transferSetting[0]);
 }
 
 } // namespace
+
+DefaultControls loadDefaultIni(const std::string& iniPath) {
+    const ProfileText ini = readProfileFile(iniPath);
+    Settings s;
+    SimState st;
+    for (const SettingKey& key : kSettingKeys) {
+        const std::string text = getIniValue(ini, kSettingsSection, key.name, "");
+        // A check box is ticked by any number above 0; a list reads its position as
+        // start-up reads the key, its items being the key's range.
+        if (key.isSwitch())
+            key.variable.of(s, st) = readNumber(text) > 0 ? 1 : 0;
+        else
+            storeSettingText(key, text, s, st);
+    }
+    return controlsOf(s, st);
+}
+
+DefaultControls setMakerDefault() {
+    Settings s;
+    SimState st;
+    setRecommendedSettings(s, st);
+    return controlsOf(s, st);
+}
 
 bool saveDefaultIni(const std::string& iniPath, const DefaultControls& c, WriteBytes write) {
     Settings s;
@@ -113,10 +88,6 @@ void applyDefaultSet(const DefaultControls& c, Settings& settings, SimState& sta
     controlsToSettings(c, settings, state);
     settings.boardClock[0] = 0;
     state.board5Mode = 0;
-}
-
-void Mdef_Set(Settings& settings, SimState& state) {
-    applyDefaultSet(setMakerDefault(), settings, state);
 }
 
 } // namespace sertavo

@@ -28,10 +28,11 @@ struct DefaultControls {
     bool operator==(const DefaultControls&) const = default;
 };
 
-// The controls as the file at iniPath, read once, sets them (loadDefaultIni). A check box is ticked
-// and "半2重" chosen when the key's number is greater than 0; a list takes the number
-// rounded half to even, and a number outside the list's items the key's recommended
-// item, as start-up does. A missing file clears every box and picks every first item.
+// The controls as the file at iniPath, read once, sets them (loadDefaultIni). A check
+// box is ticked and "半2重" chosen when the key's number is greater than 0; a list takes
+// the number rounded half to even, and a number outside the list's items the key's
+// recommended item, as start-up does. A missing file clears every box and picks every
+// first item.
 DefaultControls loadDefaultIni(const std::string& iniPath);
 
 // "メーカ推奨値に戻す" (setMakerDefault): the recommended value of every control.
@@ -52,9 +53,5 @@ std::string saveFailedMessage(const std::string& iniPath);
 // restart. The center clock and the counter mode are always 0, whatever the hidden
 // lists hold.
 void applyDefaultSet(const DefaultControls& c, Settings& settings, SimState& state);
-
-// The recommended values straight into the settings in memory; a tour start calls it
-// before it restarts.
-void Mdef_Set(Settings& settings, SimState& state);
 
 } // namespace sertavo

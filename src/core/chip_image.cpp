@@ -36,18 +36,13 @@ void Simulator::resetSimState() {
 
     st.noiseOn = false;
     st.noiseQuiet = 0;
-    st.serialEditBoard = 0;
     st.board5Mode = 0;
     st.motorBelt = st.motorArrow = st.motorDir = 0;
 }
 
 void Simulator::clearMemory() {
     st.chipMem.fill(0);
-    st.chipMemPrev.fill(0);
-    // A full redraw without change marks: the cleared bytes are the new baseline.
-    st.dumpRefreshAll = true;
-    hooks.refreshAllDumps();
-    st.dumpRefreshAll = false;
+    services.memory.memoryCleared();
 }
 
 void Simulator::randomizeMemory() {
@@ -71,9 +66,7 @@ void Simulator::initRegisters() {
         st.fullHalfBit = 0x00;
         st.chipMem[addr::kBCR] = bcr::kClock;
     }
-    // The register window must not mark BCR's low byte as changed.
-    st.regPrevLow[8] = st.chipMem[addr::kBCR];
-    hooks.showRegisterValues();
+    services.memory.registersInitialised();
 }
 
 } // namespace sertavo

@@ -8,8 +8,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <iterator>
-#include <limits>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -18,104 +16,24 @@ namespace sertavo {
 
 namespace {
 
-constexpr const char* kSection = "INIT";
-constexpr int16_t kAnyLow = std::numeric_limits<int16_t>::min();
-constexpr int16_t kAnyHigh = std::numeric_limits<int16_t>::max();
-
-// How the settings window's save turns a variable into the key's text.
-enum class Written {
-    Number,      // the selector position as it is
-    OnlyOneIsOn, // "1" for 1, else "0": cables and cascades are only plugged by 1
-    NonzeroIsOn, // "1" for any nonzero value, as memory clear, Half and the windows act
-};
-
-struct KeyRule {
-    const char* name;
-    int16_t recommended;
-    int16_t low;
-    int16_t high;
-    Written written;
-};
-
-// In the order readSettings reads them.
-constexpr KeyRule kRules[] = {
-    {"CABLECONNECTION", 1, kAnyLow, kAnyHigh, Written::OnlyOneIsOn},
-    {"MEMORYCLEAR", 1, kAnyLow, kAnyHigh, Written::NonzeroIsOn},
-    {"CPUTYPE", 0, 0, 3, Written::Number},
-    {"TRANSFER", 0, 0, 1, Written::NonzeroIsOn},
-    {"SA-TQ210-1", 0, 0, 62, Written::Number},
-    {"SA-TQ210-3", 2, 0, 62, Written::Number},
-    {"SA-TQ220", 4, 0, 62, Written::Number},
-    {"CLOCK-TQ230", 0, 0, 2, Written::Number},
-    {"CLOCK-TQ210-1", 0, 0, 2, Written::Number},
-    {"CLOCK-TQ210-3", 0, 0, 2, Written::Number},
-    {"CLOCK-TQ220", 0, 0, 2, Written::Number},
-    {"CASCADE-TQ210-12", 1, kAnyLow, kAnyHigh, Written::OnlyOneIsOn},
-    {"CASCADE-TQ210-34", 1, kAnyLow, kAnyHigh, Written::OnlyOneIsOn},
-    {"IOS-TQ220", 5, 0, 7, Written::Number},
-    {"MODE-TQ220", 0, 0, 3, Written::Number},
-    {"OPENWINDOW1", 1, kAnyLow, kAnyHigh, Written::NonzeroIsOn},
-    {"OPENWINDOW2", 1, kAnyLow, kAnyHigh, Written::NonzeroIsOn},
-    {"OPENWINDOW3", 1, kAnyLow, kAnyHigh, Written::NonzeroIsOn},
-    {"OPENWINDOW4", 0, kAnyLow, kAnyHigh, Written::NonzeroIsOn},
-    {"OPENWINDOW5", 0, kAnyLow, kAnyHigh, Written::NonzeroIsOn},
-};
-
-constexpr std::size_t kRuleCount = std::size(kRules);
 static_assert(
     [] {
-        for (std::size_t i = 0; i < kRuleCount; ++i) {
-            if (std::string_view(kRules[i].name) != kSettingsReadOrder[i]) return false;
+        std::array<bool, kSettingKeys.size()> taken{};
+        for (const SettingKey& key : kSettingKeys) {
+            const auto at = static_cast<std::size_t>(key.writePosition);
+            if (at >= taken.size() || taken[at]) return false;
+            taken[at] = true;
         }
-        return kRuleCount == kSettingsReadOrder.size();
+        return true;
     }(),
-    "the rules follow the read order");
+    "every key has a write position of its own");
 
-// The variable of rule kRules[index], for const and non-const settings alike.
-template <class SettingsT, class StateT>
-auto& variableOf(std::size_t index, SettingsT& s, StateT& st) {
-    switch (index) {
-    case 0:
-        return s.cableConnection;
-    case 1:
-        return s.memoryClear;
-    case 2:
-        return s.cpuType;
-    case 3:
-        return s.transferSetting[0];
-    case 4:
-        return s.satSA[0];
-    case 5:
-        return s.satSA[1];
-    case 6:
-        return s.satSA[2];
-    case 7:
-        return s.boardClock[0];
-    case 8:
-        return s.boardClock[1];
-    case 9:
-        return s.boardClock[2];
-    case 10:
-        return s.boardClock[3];
-    case 11:
-        return s.cascadeSetting[1];
-    case 12:
-        return s.cascadeSetting[2];
-    case 13:
-        return st.board5IOS;
-    case 14:
-        return st.board5Mode;
-    default:
-        return s.openWindow[index - 14]; // 15..19: OPENWINDOW1..5
+// The row of key, nullptr for an unknown key.
+const SettingKey* findKey(std::string_view key) {
+    for (const SettingKey& k : kSettingKeys) {
+        if (equalsNoCase(k.name, key)) return &k;
     }
-}
-
-// The index of key's rule in kRules, kRuleCount for an unknown key.
-std::size_t findRule(std::string_view key) {
-    for (std::size_t i = 0; i < kRuleCount; ++i) {
-        if (equalsNoCase(kRules[i].name, key)) return i;
-    }
-    return kRuleCount;
+    return nullptr;
 }
 
 // Decimal text that reads back as the same number: plain digits for the usual sizes
@@ -130,8 +48,8 @@ std::string decimalText(double v) {
     return std::string(buf, result.ptr);
 }
 
-std::string writtenText(const KeyRule& rule, int16_t value) {
-    switch (rule.written) {
+std::string writtenText(const SettingKey& key, int16_t value) {
+    switch (key.written) {
     case Written::OnlyOneIsOn:
         return value == 1 ? "1" : "0";
     case Written::NonzeroIsOn:
@@ -166,37 +84,46 @@ void readSettings(const std::string& programFolder, Settings& settings, SimState
     settings.iniPath = programFolder + (needsSlash ? "/" : "") + "SERTAVO.INI";
 
     const ProfileText ini = readProfileFile(settings.iniPath);
-    for (const KeyRule& rule : kRules)
-        storeSettingText(rule.name, getIniValue(ini, kSection, rule.name, ""), settings, state);
+    for (const SettingKey& key : kSettingKeys)
+        storeSettingText(key, getIniValue(ini, kSettingsSection, key.name, ""), settings, state);
+}
+
+void storeSettingText(const SettingKey& key, const std::string& text, Settings& settings,
+                      SimState& state) {
+    const int64_t value = roundHalfEven(readNumber(text));
+    const bool inRange = value >= key.low && value <= key.high;
+    key.variable.of(settings, state) = inRange ? static_cast<int16_t>(value) : key.recommended;
+    // The five boards' transfer settings are one.
+    std::fill(settings.transferSetting.begin() + 1, settings.transferSetting.end(),
+              settings.transferSetting[0]);
 }
 
 bool storeSettingText(std::string_view key, const std::string& text, Settings& settings,
                       SimState& state) {
-    const std::size_t i = findRule(key);
-    if (i == kRuleCount) return false;
-    const KeyRule& rule = kRules[i];
-    const int64_t value = roundHalfEven(readNumber(text));
-    const bool inRange = value >= rule.low && value <= rule.high;
-    variableOf(i, settings, state) = inRange ? static_cast<int16_t>(value) : rule.recommended;
-    // The five boards' transfer settings are one.
-    std::fill(settings.transferSetting.begin() + 1, settings.transferSetting.end(),
-              settings.transferSetting[0]);
+    const SettingKey* k = findKey(key);
+    if (!k) return false;
+    storeSettingText(*k, text, settings, state);
     return true;
 }
 
 bool writeAllSettings(const std::string& iniPath, const Settings& settings, const SimState& state,
                       WriteBytes write) {
-    std::vector<std::pair<std::string, std::string>> entries;
-    for (const char* key : kSettingsWriteOrder) {
-        const std::size_t i = findRule(key);
-        entries.emplace_back(key, writtenText(kRules[i], variableOf(i, settings, state)));
-    }
-    return writeProfileStrings(iniPath, kSection, entries, write);
+    std::vector<std::pair<std::string, std::string>> entries(kSettingKeys.size());
+    for (const SettingKey& key : kSettingKeys)
+        entries[static_cast<std::size_t>(key.writePosition)] = {
+            key.name, writtenText(key, key.variable.ofConst(settings, state))};
+    return writeProfileStrings(iniPath, kSettingsSection, entries, write);
 }
 
 int16_t recommendedValue(const std::string& key) {
-    const std::size_t i = findRule(key);
-    return i < kRuleCount ? kRules[i].recommended : 0;
+    const SettingKey* k = findKey(key);
+    return k ? k->recommended : 0;
+}
+
+void setRecommendedSettings(Settings& settings, SimState& state) {
+    for (const SettingKey& key : kSettingKeys)
+        key.variable.of(settings, state) = key.recommended;
+    settings.transferSetting.fill(settings.transferSetting[0]);
 }
 
 } // namespace sertavo

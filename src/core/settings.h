@@ -2,16 +2,16 @@
 // The twenty start-up settings of the simulated hardware and the settings file
 // SERTAVO.INI that holds them (section "INIT").
 
+#include "core/sim_state.h"
 #include "platform/profile_file.h"
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
 namespace sertavo {
-
-struct SimState;
 
 struct Settings {
     std::string iniPath; // <program folder>/SERTAVO.INI, set by readSettings
@@ -25,7 +25,7 @@ struct Settings {
                                               // board window applies it, then the SA itself
     std::array<int16_t, 4> boardClock{};      // center, No1, No3, No5
     std::array<int16_t, 4> cascadeSetting{};  // 1: No2 on No1, 2: No4 on No3
-    std::array<int16_t, 6> openWindow{};      // 1..5
+    std::array<int16_t, 6> openWindow{};      // 1..5 (OpenWindow)
 
     bool operator==(const Settings&) const = default;
 };
@@ -38,19 +38,112 @@ constexpr bool isSixteenBitBus(int cpuType) {
     return cpuType == 0 || cpuType == 2;
 }
 
+// Settings::openWindow by what each entry opens at start-up.
+enum OpenWindow : int {
+    kOpenRegister = 1,
+    kOpenRegisterHint = 2,
+    kOpenControlDIDO = 3,
+    kOpenC1C7 = 4,
+    kOpenDRC = 5,
+};
+
+// The section of SERTAVO.INI that holds the keys.
+inline constexpr const char* kSettingsSection = "INIT";
+
+// How the settings window's save turns a variable into its key's text.
+enum class Written {
+    Number,      // a list position, as it is
+    OnlyOneIsOn, // "1" for 1, else "0": cables and cascades are only plugged by 1
+    NonzeroIsOn, // "1" for any nonzero value, as memory clear, Half and the windows act
+};
+
+// The variable a key stands for, reached from settings and state alike, const or not.
+struct SettingVariable {
+    int16_t& (*of)(Settings&, SimState&);
+    const int16_t& (*ofConst)(const Settings&, const SimState&);
+};
+// From one accessor written for both: [](auto& s, auto& st) -> auto& { return s.cpuType; }
+template <class Access> constexpr SettingVariable settingVariable(Access access) {
+    return {access, access};
+}
+
+inline constexpr int16_t kAnyLow = std::numeric_limits<int16_t>::min();
+inline constexpr int16_t kAnyHigh = std::numeric_limits<int16_t>::max();
+
+struct SettingKey {
+    const char* name;
+    int16_t recommended;
+    // A number outside [low, high] reads as the recommended value.
+    int16_t low;
+    int16_t high;
+    Written written;
+    int writePosition; // where the settings window's save puts the key, from 0
+    SettingVariable variable;
+
+    // A key that switches something on or off (a check box of the settings window);
+    // the others choose a list position.
+    constexpr bool isSwitch() const { return written != Written::Number; }
+};
+
+// One row per key of section "INIT", in the order readSettings reads them.
+inline constexpr std::array<SettingKey, 20> kSettingKeys = {{
+    {"CABLECONNECTION", 1, kAnyLow, kAnyHigh, Written::OnlyOneIsOn, 0,
+     settingVariable([](auto& s, auto&) -> auto& { return s.cableConnection; })},
+    {"MEMORYCLEAR", 1, kAnyLow, kAnyHigh, Written::NonzeroIsOn, 1,
+     settingVariable([](auto& s, auto&) -> auto& { return s.memoryClear; })},
+    {"CPUTYPE", 0, 0, 3, Written::Number, 3,
+     settingVariable([](auto& s, auto&) -> auto& { return s.cpuType; })},
+    {"TRANSFER", 0, 0, 1, Written::NonzeroIsOn, 2,
+     settingVariable([](auto& s, auto&) -> auto& { return s.transferSetting[0]; })},
+    {"SA-TQ210-1", 0, 0, 62, Written::Number, 4,
+     settingVariable([](auto& s, auto&) -> auto& { return s.satSA[0]; })},
+    {"SA-TQ210-3", 2, 0, 62, Written::Number, 5,
+     settingVariable([](auto& s, auto&) -> auto& { return s.satSA[1]; })},
+    {"SA-TQ220", 4, 0, 62, Written::Number, 6,
+     settingVariable([](auto& s, auto&) -> auto& { return s.satSA[2]; })},
+    {"CLOCK-TQ230", 0, 0, 2, Written::Number, 7,
+     settingVariable([](auto& s, auto&) -> auto& { return s.boardClock[0]; })},
+    {"CLOCK-TQ210-1", 0, 0, 2, Written::Number, 8,
+     settingVariable([](auto& s, auto&) -> auto& { return s.boardClock[1]; })},
+    {"CLOCK-TQ210-3", 0, 0, 2, Written::Number, 9,
+     settingVariable([](auto& s, auto&) -> auto& { return s.boardClock[2]; })},
+    {"CLOCK-TQ220", 0, 0, 2, Written::Number, 10,
+     settingVariable([](auto& s, auto&) -> auto& { return s.boardClock[3]; })},
+    {"CASCADE-TQ210-12", 1, kAnyLow, kAnyHigh, Written::OnlyOneIsOn, 11,
+     settingVariable([](auto& s, auto&) -> auto& { return s.cascadeSetting[1]; })},
+    {"CASCADE-TQ210-34", 1, kAnyLow, kAnyHigh, Written::OnlyOneIsOn, 12,
+     settingVariable([](auto& s, auto&) -> auto& { return s.cascadeSetting[2]; })},
+    {"IOS-TQ220", 5, 0, 7, Written::Number, 13,
+     settingVariable([](auto&, auto& st) -> auto& { return st.board5IOS; })},
+    {"MODE-TQ220", 0, 0, 3, Written::Number, 14,
+     settingVariable([](auto&, auto& st) -> auto& { return st.board5Mode; })},
+    {"OPENWINDOW1", 1, kAnyLow, kAnyHigh, Written::NonzeroIsOn, 15,
+     settingVariable([](auto& s, auto&) -> auto& { return s.openWindow[kOpenRegister]; })},
+    {"OPENWINDOW2", 1, kAnyLow, kAnyHigh, Written::NonzeroIsOn, 16,
+     settingVariable([](auto& s, auto&) -> auto& { return s.openWindow[kOpenRegisterHint]; })},
+    {"OPENWINDOW3", 1, kAnyLow, kAnyHigh, Written::NonzeroIsOn, 17,
+     settingVariable([](auto& s, auto&) -> auto& { return s.openWindow[kOpenControlDIDO]; })},
+    {"OPENWINDOW4", 0, kAnyLow, kAnyHigh, Written::NonzeroIsOn, 18,
+     settingVariable([](auto& s, auto&) -> auto& { return s.openWindow[kOpenC1C7]; })},
+    {"OPENWINDOW5", 0, kAnyLow, kAnyHigh, Written::NonzeroIsOn, 19,
+     settingVariable([](auto& s, auto&) -> auto& { return s.openWindow[kOpenDRC]; })},
+}};
+
 // The keys in the order readSettings reads them.
-inline constexpr std::array<const char*, 20> kSettingsReadOrder = {
-    "CABLECONNECTION", "MEMORYCLEAR",      "CPUTYPE",          "TRANSFER",      "SA-TQ210-1",
-    "SA-TQ210-3",      "SA-TQ220",         "CLOCK-TQ230",      "CLOCK-TQ210-1", "CLOCK-TQ210-3",
-    "CLOCK-TQ220",     "CASCADE-TQ210-12", "CASCADE-TQ210-34", "IOS-TQ220",     "MODE-TQ220",
-    "OPENWINDOW1",     "OPENWINDOW2",      "OPENWINDOW3",      "OPENWINDOW4",   "OPENWINDOW5"};
+inline constexpr std::array<const char*, kSettingKeys.size()> kSettingsReadOrder = [] {
+    std::array<const char*, kSettingKeys.size()> order{};
+    for (std::size_t i = 0; i < kSettingKeys.size(); ++i)
+        order[i] = kSettingKeys[i].name;
+    return order;
+}();
 
 // The keys in the order the settings window writes them.
-inline constexpr std::array<const char*, 20> kSettingsWriteOrder = {
-    "CABLECONNECTION", "MEMORYCLEAR",      "TRANSFER",         "CPUTYPE",       "SA-TQ210-1",
-    "SA-TQ210-3",      "SA-TQ220",         "CLOCK-TQ230",      "CLOCK-TQ210-1", "CLOCK-TQ210-3",
-    "CLOCK-TQ220",     "CASCADE-TQ210-12", "CASCADE-TQ210-34", "IOS-TQ220",     "MODE-TQ220",
-    "OPENWINDOW1",     "OPENWINDOW2",      "OPENWINDOW3",      "OPENWINDOW4",   "OPENWINDOW5"};
+inline constexpr std::array<const char*, kSettingKeys.size()> kSettingsWriteOrder = [] {
+    std::array<const char*, kSettingKeys.size()> order{};
+    for (const SettingKey& key : kSettingKeys)
+        order[static_cast<std::size_t>(key.writePosition)] = key.name;
+    return order;
+}();
 
 // Reads the value of key in section of the file at iniPath; empty text when nothing
 // arrives, otherwise the number read from the value, as decimal text.
@@ -67,10 +160,9 @@ void putIniValue(const std::string& iniPath, const std::string& section, const s
 
 // Fills settings (and the IOS and counter mode of board No5 in state) from
 // <programFolder>/SERTAVO.INI, read once. A missing file, key or value gives 0, and so
-// does a file that cannot be read (a folder, a pipe, one beyond kMaxProfileFileBytes). A value is
-// rounded half to even; one outside its key's range (SA keys 0..62, clock keys 0..2, CPUTYPE 0..3,
-// TRANSFER 0..1, IOS-TQ220 0..7, MODE-TQ220 0..3, every key -32768..32767) is replaced by the key's
-// recommended value, so no consumer ever sees it.
+// does a file that cannot be read (a folder, a pipe, one beyond kMaxProfileFileBytes). A
+// value is rounded half to even; one outside its key's range (kSettingKeys) is replaced
+// by the key's recommended value, so no consumer ever sees it.
 void readSettings(const std::string& programFolder, Settings& settings, SimState& state);
 
 // Stores the value text of key (matched without regard to case) into settings or state
@@ -78,6 +170,9 @@ void readSettings(const std::string& programFolder, Settings& settings, SimState
 // even, or the key's recommended value when outside its range. Returns false for a key
 // that is no setting.
 bool storeSettingText(std::string_view key, const std::string& text, Settings& settings,
+                      SimState& state);
+// The same for the key of a row of kSettingKeys.
+void storeSettingText(const SettingKey& key, const std::string& text, Settings& settings,
                       SimState& state);
 
 // Writes all twenty keys of section "INIT" in kSettingsWriteOrder, in one replacement of
@@ -91,5 +186,9 @@ bool writeAllSettings(const std::string& iniPath, const Settings& settings, cons
 // The recommended value of each key (what "メーカ推奨値に戻す" restores); the key is
 // matched without regard to case, and an unknown key gives 0.
 int16_t recommendedValue(const std::string& key);
+
+// Every variable at its key's recommended value (Mdef_Set of the default-settings
+// window, which a tour start calls before it restarts); the file is not touched.
+void setRecommendedSettings(Settings& settings, SimState& state);
 
 } // namespace sertavo

@@ -53,13 +53,6 @@ struct SimState {
     // --- chip image
     std::array<uint8_t, addr::kChipSize> chipMem{};
 
-    // --- display shadows owned by the memory and register windows; kept here so
-    // that the memory clear and the register initialisation can reset them.
-    std::array<uint8_t, addr::kChipSize> chipMemPrev{};
-    bool dumpRefreshAll = false;
-    std::array<uint8_t, 9> regPrevLow{}; // rows 1..8 of the register window
-    std::array<uint8_t, 9> regPrevHigh{};
-
     // --- satellite state (boards No1..No5; No2/No4 are the cascade boards)
     std::array<int32_t, 5> boardDO{}; // 1..4 used
     int32_t board5DO = 0;
@@ -72,7 +65,6 @@ struct SimState {
     std::array<uint8_t, 50> boardC{};  // 25 counters, counter i in bytes 2i (low), 2i+1 (high)
     std::array<bool, 4> serialReady{};
     std::array<uint8_t, 8> serialData{}; // board No(i+1): 2i low, 2i+1 high
-    int16_t serialEditBoard = 0;
     bool noiseOn = false;
     int16_t noiseQuiet = 0;
     int16_t motorBelt = 0;

@@ -4,9 +4,9 @@
 // application object; tests build their own.
 
 #include "core/random_source.h"
+#include "core/services.h"
 #include "core/settings.h"
 #include "core/sim_state.h"
-#include "core/window_hooks.h"
 #include "core/wiring.h"
 
 #include <functional>
@@ -26,8 +26,8 @@ public:
     std::unique_ptr<RandomSource> rng = std::make_unique<DefaultRandom>();
     // Where re-seeding takes its seed from; tests pin it.
     std::function<uint64_t()> clockSeed = dateTimeSeed;
-    // Installed by the windows' subsystems at registration.
-    WindowHooks hooks;
+    // What the subsystems offer each other, installed at their registration.
+    Services services;
 
     // --- chip image and satellite state
     void resetSimState();

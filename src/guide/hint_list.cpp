@@ -1,6 +1,7 @@
 #include "guide/hint_list.h"
 
 #include "guide/list_line.h"
+#include "platform/ascii_text.h"
 
 namespace sertavo {
 
@@ -14,6 +15,13 @@ std::optional<HintEntry> hintEntryFromLine(std::string_view line) {
     if (isSkippedListLine(line, 2)) return std::nullopt;
     const auto [picture, caption, ignored] = tabFields<3>(line);
     return HintEntry{std::string(picture), std::string(caption)};
+}
+
+int hintTabNaming(std::span<const std::string> captions, std::string_view regName) {
+    for (std::size_t i = 0; i < captions.size(); ++i)
+        if (trimBlanks(captions[i]).find(regName) != std::string_view::npos)
+            return static_cast<int>(i);
+    return -1;
 }
 
 std::string HintList::picturePath(const HintEntry& hint) const {

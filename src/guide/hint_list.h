@@ -12,6 +12,7 @@
 #include "guide/text_file.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,11 @@ inline constexpr std::size_t kMaxHints = 1000;
 
 // The hint a line of the list holds; nullopt for a line that is skipped.
 std::optional<HintEntry> hintEntryFromLine(std::string_view line);
+
+// The tab the register window selects for a register name: the first whose caption,
+// without its leading and trailing blanks, contains regName (exact and case-sensitive);
+// -1 for none.
+int hintTabNaming(std::span<const std::string> captions, std::string_view regName);
 
 // Reads <programFolder>/HintData/RegsterHint.TXT. Never throws: a missing or
 // unreadable list gives no hints, and whatever goes wrong while reading leaves the

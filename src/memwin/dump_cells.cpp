@@ -20,19 +20,21 @@ std::string DumpCells::caption(int k) const {
     return {kDigits[b >> 4], kDigits[b & 0x0F]};
 }
 
-std::span<const uint16_t> DumpCells::refreshDump(SimState& st, int cpuType) {
+std::span<const uint16_t> DumpCells::refreshDump(const SimState& st, DumpShadow& chipMemPrev,
+                                                 int cpuType, DumpRedraw redraw) {
     changed_.clear();
+    const bool everything = redraw == DumpRedraw::Everything;
     const int base = kDumpAreas[area_].firstAddress;
     const int n = size();
     const uint8_t* mem = st.chipMem.data() + base;
-    uint8_t* prev = st.chipMemPrev.data() + base;
+    uint8_t* prev = chipMemPrev.data() + base;
     // The path of almost every tick: nothing changed.
-    if (!st.dumpRefreshAll && std::memcmp(mem, prev, n) == 0) return {};
+    if (!everything && std::memcmp(mem, prev, n) == 0) return {};
 
     for (int i = 0; i < n; ++i) {
         const uint8_t b = mem[i];
         const bool differs = b != prev[i];
-        if (!differs && !st.dumpRefreshAll) continue;
+        if (!differs && !everything) continue;
         const int k = getDumpLabelIndex(i, cpuType);
         Cell& cell = cells_[k];
         cell.value = b;

@@ -5,12 +5,21 @@
 
 #include "core/sim_state.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
 
 namespace sertavo {
+
+// The value last drawn of each address of the chip image (chipMemPrev). The three memory
+// windows share it and it outlives them: a window built anew marks only what changed
+// since the last drawing, and the memory clear sets it to 0 with the memory.
+using DumpShadow = std::array<uint8_t, addr::kChipSize>;
+
+// What a refresh redraws: the cells whose byte changed, or every cell.
+enum class DumpRedraw { Changed, Everything };
 
 class DumpCells {
 public:
@@ -33,12 +42,12 @@ public:
     int count(int k) const { return cells_[k].count; }
 
     // refreshDump for a shown window: redraws the cells whose byte differs from the
-    // shadow chipMemPrev, every cell while st.dumpRefreshAll is set. A changed byte turns
-    // both its cells red with the count 5 and becomes the shadow's value; a forced redraw
-    // of an unchanged byte keeps its colour and count. Returns the cells redrawn, valid
-    // until the next call. A hidden window is simply not refreshed: its shadow stays, so
-    // it catches up when it is shown.
-    std::span<const uint16_t> refreshDump(SimState& st, int cpuType);
+    // shadow, or every cell. A changed byte turns both its cells red with the count 5 and
+    // becomes the shadow's value; a redraw of an unchanged byte keeps its colour and
+    // count. Returns the cells redrawn, valid until the next call. A hidden window is
+    // simply not refreshed: its shadow stays, so it catches up when it is shown.
+    std::span<const uint16_t> refreshDump(const SimState& st, DumpShadow& chipMemPrev, int cpuType,
+                                          DumpRedraw redraw = DumpRedraw::Changed);
 
     // A tick of timColor: every counting cell counts down; at 0 both its cells turn
     // black. Returns the cells that turned black, valid until the next call.

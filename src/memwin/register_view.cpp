@@ -24,23 +24,13 @@ std::string byteToBin(uint8_t b) {
     return text;
 }
 
-std::string getRegAddress(std::string_view regName) {
-    for (int row = 1; row <= kRegisterBCRRow; ++row)
-        if (registerRow(row).name == regName) {
-            char text[4];
-            std::snprintf(text, sizeof text, "%03X", registerRow(row).lowAddress);
-            return text;
-        }
-    return {};
-}
-
 std::string_view editRegisterRefusal(const SimState& st, int row) {
     if (row == kRegisterSSRRow) return kMsgRegisterReadOnly;
     if (row == kRegisterBCRRow && st.scanning()) return kMsgRegisterScanProtected;
     return {};
 }
 
-uint32_t RegisterMarks::showRegisterValues(SimState& st) {
+uint32_t RegisterMarks::showRegisterValues(const SimState& st, RegisterShadow& shadow) {
     uint32_t marked = 0;
     auto mark = [&](int row, int half, uint8_t value, uint8_t& shadow) {
         if (value == shadow) return;
@@ -50,8 +40,8 @@ uint32_t RegisterMarks::showRegisterValues(SimState& st) {
     };
     for (int row = 1; row <= kRegisterBCRRow; ++row) {
         const int a = registerRow(row).lowAddress;
-        mark(row, kHigh, st.chipMem[a + 1], st.regPrevHigh[row]);
-        if (row != kRegisterSSRRow) mark(row, kLow, st.chipMem[a], st.regPrevLow[row]);
+        mark(row, kHigh, st.chipMem[a + 1], shadow.high[row]);
+        if (row != kRegisterSSRRow) mark(row, kLow, st.chipMem[a], shadow.low[row]);
     }
     return marked;
 }

@@ -16,10 +16,6 @@ std::string byteToHex(uint8_t b);
 // The bit pattern of a byte, most significant bit first, "_" after bit 4: 0001_0011.
 std::string byteToBin(uint8_t b);
 
-// The address of a register by its name as text ("SCR" -> "580"); "" for any other
-// name (case-sensitive).
-std::string getRegAddress(std::string_view regName);
-
 // --- rows (twips). Row i (1..9) shows the word at 580H + 2 (i - 1); row 9 stays hidden.
 struct RegisterRow {
     std::string_view name; // lblReg(i), centered in its column
@@ -41,6 +37,14 @@ inline constexpr std::array<RegisterRow, kRegisterRowCount> kRegisterRows = {{
 }};
 constexpr const RegisterRow& registerRow(int row) {
     return kRegisterRows[row - 1];
+}
+// The address of the low byte of the register named regName ("SCR": 580H); 0 for any
+// other name (case-sensitive), the hidden row's included.
+constexpr int registerAddress(std::string_view regName) {
+    for (int row = 1; row <= kRegisterRowCount; ++row)
+        if (registerRow(row).name == regName && registerRow(row).lowAddress >= 0)
+            return registerRow(row).lowAddress;
+    return 0;
 }
 constexpr int registerRowTop(int row) {
     return 315 + 255 * (row - 1);
@@ -71,6 +75,17 @@ inline constexpr std::string_view kMsgRegisterScanProtected = "スキャン中�
 // runs), empty when the Register Write dialog opens.
 std::string_view editRegisterRefusal(const SimState& st, int row);
 
+// The value last shown of each register byte (regPrevHigh, regPrevLow) by row. It
+// outlives the register window: a window built anew marks only what changed meanwhile.
+struct RegisterShadow {
+    std::array<uint8_t, kRegisterRowCount + 1> high{};
+    std::array<uint8_t, kRegisterRowCount + 1> low{};
+
+    // After the register initialisation BCR's low byte counts as shown: the register
+    // window does not mark its start value as changed.
+    void registersInitialised(const SimState& st) { low[kRegisterBCRRow] = st.chipMem[addr::kBCR]; }
+};
+
 // --- marks. A half is the high byte (half 0) or the low byte (half 1) of a row, as the
 // Register Write dialog's piHL counts them; its two labels (value and bit pattern) share
 // one colour and one countdown.
@@ -84,11 +99,10 @@ public:
     bool red(int row, int half) const { return halves_[row][half].red; }
     int countdown(int row, int half) const { return halves_[row][half].countdown; }
 
-    // showRegisterValues on a shown window: a byte that differs from its shadow
-    // (st.regPrevHigh/regPrevLow) turns red with the countdown 4 and becomes the shadow's
-    // value. SSR's low byte, which counts the stations during a scan, is never marked.
-    // Returns the halves marked.
-    uint32_t showRegisterValues(SimState& st);
+    // showRegisterValues on a shown window: a byte that differs from its shadow turns
+    // red with the countdown 4 and becomes the shadow's value. SSR's low byte, which
+    // counts the stations during a scan, is never marked. Returns the halves marked.
+    uint32_t showRegisterValues(const SimState& st, RegisterShadow& shadow);
 
     // A tick of timRegister, shown or hidden: each counting half counts down, high half
     // first; at 0 it turns black. Returns the halves that turned black.

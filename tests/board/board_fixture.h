@@ -70,7 +70,7 @@ protected:
 
     BoardTest() {
         // The memory windows' layout hook, recorded in the order of the host's calls.
-        sim.hooks.initDumpLayout = [this](int area) {
+        sim.services.memory.initDumpLayout = [this](int area) {
             host.calls.push_back("initDumpLayout " + std::to_string(area));
         };
     }

@@ -203,7 +203,7 @@ void DefaultSettingsWindowTest::mdefSetLeavesControlsAndFileAlone() {
         openingIni({}, {{"CPUTYPE", "3"}, {"IOS-TQ220", "2"}, {"CABLECONNECTION", "0"}}));
     const QByteArray file = settingsFile(p);
     WindowRegistry& w = p.app->windows();
-    auto* api = w.as<DefaultSettingsWindowApi>(WindowId::frmDefault);
+    auto* api = w.as<FrmDefault>(WindowId::frmDefault);
     QVERIFY(api);
     api->Mdef_Set();
     QVERIFY(!w.isShown(WindowId::frmDefault));

@@ -203,6 +203,7 @@ void DiagramAndCommentaryTest::activationHidesTheMemoryWindowSelector() {
     linkDiagrams(p);
     WindowRegistry& w = p.app->windows();
     w.add(WindowId::frmDumpSel, WindowPlace::MdiChild, [](App&) { return new QWidget; });
+    p.app->services().memory.hideSelector = [&w] { w.hide(WindowId::frmDumpSel); };
     w.bringToFront(WindowId::frmDumpSel);
     QVERIFY(w.isShown(WindowId::frmDumpSel));
     dblClick(p.part(PartKind::picTQ2, 0));

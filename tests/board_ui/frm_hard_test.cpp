@@ -182,9 +182,10 @@ void FrmHardTest::stationAddressChosenInTheList() {
 void FrmHardTest::busTypeChoiceReachesTheMemoryWindows() {
     BoardProgram p;
     QList<int> layouts;
-    p.app->hooks().initDumpLayout = [&](int area) { layouts << area; };
+    p.app->services().memory.initDumpLayout = [&](int area) { layouts << area; };
     WindowRegistry& w = p.app->windows();
     w.add(WindowId::frmMemoryRead, WindowPlace::Owned, [](App&) { return new QWidget; });
+    p.app->services().memory.hideMemoryRead = [&w] { w.hide(WindowId::frmMemoryRead); };
     w.show(WindowId::frmMemoryRead);
 
     dblClick(p.part(PartKind::picCPU));

@@ -6,7 +6,7 @@
 #include "board_ui_fixture.h"
 #include "core/twips.h"
 #include "core/ui/frm_message.h"
-#include "memwin/ui/hex_entry_box.h"
+#include "shared/ui/hex_entry_box.h"
 
 #include <QPushButton>
 #include <QSignalSpy>

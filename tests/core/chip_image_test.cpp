@@ -38,7 +38,6 @@ TEST_F(ChipImage, ClearedStartWithFullAndHalfTransfer) {
             ASSERT_EQ(mem(a), 0) << std::hex << a;
         expectRegisterBlock(static_cast<uint8_t>(bcr));
         EXPECT_EQ(sim.st.fullHalfBit, fullHalf);
-        EXPECT_EQ(sim.st.regPrevLow[8], bcr);
     }
 }
 
@@ -72,26 +71,30 @@ TEST_F(ChipImage, RandomFillUsesWholeRangeOfTheSource) {
     EXPECT_EQ(mem(0x57F), 128);
 }
 
-TEST_F(ChipImage, ClearMemoryResetsShadowsAndForcesOneFullRedraw) {
-    int dumps = 0;
+TEST_F(ChipImage, ClearMemoryAndRegisterStartTellTheWindowsOnce) {
+    int cleared = 0;
+    int refreshes = 0;
+    int initialised = 0;
     int registers = 0;
-    bool sawForcedRedraw = false;
-    sim.hooks.refreshAllDumps = [&] {
-        ++dumps;
-        sawForcedRedraw = sim.st.dumpRefreshAll;
+    sim.services.memory.memoryCleared = [&] {
+        ++cleared;
+        EXPECT_EQ(mem(0x7FF), 0); // the memory is 0 by then
     };
-    sim.hooks.showRegisterValues = [&] { ++registers; };
-    sim.st.chipMemPrev.fill(0x33);
+    sim.services.memory.refreshAllDumps = [&] { ++refreshes; };
+    sim.services.memory.registersInitialised = [&] {
+        ++initialised;
+        EXPECT_EQ(mem(addr::kBCR), 0x13); // the start values are in by then
+    };
+    sim.services.memory.showRegisterValues = [&] { ++registers; };
     mem(0x7FF) = 1;
     sim.clearMemory();
     EXPECT_EQ(mem(0x7FF), 0);
-    EXPECT_EQ(sim.st.chipMemPrev[100], 0);
-    EXPECT_EQ(dumps, 1);
-    EXPECT_TRUE(sawForcedRedraw);
-    EXPECT_FALSE(sim.st.dumpRefreshAll);
+    EXPECT_EQ(cleared, 1);
+    EXPECT_EQ(refreshes, 0);
 
     sim.initRegisters();
-    EXPECT_EQ(registers, 1);
+    EXPECT_EQ(initialised, 1);
+    EXPECT_EQ(registers, 0);
     EXPECT_EQ(mem(addr::kSCR), 0); // scanning starts only when a caller sets SCR
 }
 

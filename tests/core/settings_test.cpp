@@ -296,5 +296,25 @@ TEST_F(SettingsFile, PutIniValueWritesWhatGetIniValueReads) {
     putIniValue(tmp.file("missing/SERTAVO.INI"), "INIT", "CPUTYPE", "2"); // unnoticed
 }
 
+TEST(RecommendedSettings, GoStraightIntoMemory) {
+    Simulator want;
+    test::settingsWith(want);
+
+    Settings s;
+    SimState st;
+    s.cableConnection = 0;
+    s.cpuType = 3;
+    s.transferSetting.fill(1);
+    s.satSA = {7, 8, 9};
+    s.boardClock = {2, 2, 2, 2};
+    s.openWindow = {0, 0, 0, 0, 1, 1};
+    st.board5IOS = 7;
+    st.board5Mode = 2;
+    setRecommendedSettings(s, st);
+    EXPECT_EQ(s, want.settings);
+    EXPECT_EQ(st.board5IOS, 5);
+    EXPECT_EQ(st.board5Mode, 0);
+}
+
 } // namespace
 } // namespace sertavo

@@ -2,9 +2,11 @@
 // Stand-ins for the windows and hooks of the other subsystems that record what the core
 // asks of them, for the shell's window tests (support/shell.h boots the program).
 
+#include "board/ui/frm_default.h"
 #include "core/ui/app.h"
 #include "core/ui/frm_mdi.h"
 #include "core/ui/window_api.h"
+#include "guide/ui/frm_navi_list.h"
 #include "support/shell.h"
 #include "support/user_input.h"
 
@@ -66,23 +68,40 @@ inline void installFakes(App& app, Calls& calls) {
         return d;
     });
 
-    WindowHooks& h = app.hooks();
+    MemoryWindowServices& h = app.services().memory;
     h.showRegisterValues = [&app, &calls] {
         if (app.windows().existing(WindowId::frmRegister)) ++calls.registerRedraws;
     };
-    h.refreshAllDumps = [&app, &calls] {
+    h.registersInitialised = h.showRegisterValues;
+    auto refreshDumps = [&app, &calls](bool full) {
         for (int area = 0; area < 3; ++area) {
             if (!app.windows().existing(dumpWindow(area))) continue;
             ++calls.refreshDumps;
-            if (app.sim.st.dumpRefreshAll) ++calls.fullDumpRedraws;
+            if (full) ++calls.fullDumpRedraws;
         }
     };
+    h.refreshAllDumps = [refreshDumps] { refreshDumps(false); };
+    h.memoryCleared = [refreshDumps] { refreshDumps(true); };
     h.showDumpWindow = [&app, &calls](int area) {
         calls.log << QStringLiteral("showDumpWindow %1").arg(area);
         app.windows().show(dumpWindow(area));
     };
     h.initDumpLayout = [&calls](int area) {
         calls.log << QStringLiteral("initDumpLayout %1").arg(area);
+    };
+    // The tool bar's actions, as their owners carry them out.
+    h.openSelector = [&w](int leftTwips) {
+        w.move(WindowId::frmDumpSel, 0, leftTwips);
+        w.bringToFront(WindowId::frmDumpSel);
+    };
+    h.hideSelector = [&w] { w.hide(WindowId::frmDumpSel); };
+    h.showRegisterWindow = [&w] { w.bringToFront(WindowId::frmRegister); };
+    app.services().guide.showHintWindow = [&w] { w.bringToFront(WindowId::frmHint); };
+    app.services().guide.tourShown = [&w] { return w.isShown(WindowId::frmNavigation); };
+    app.services().guide.openTourList = [&app] { openTourList(app); };
+    app.services().board.openDefaultSettings = [&w] {
+        w.move(WindowId::frmDefault, FrmDefault::kOpenTop, FrmDefault::kOpenLeft);
+        w.bringToFront(WindowId::frmDefault);
     };
 }
 

@@ -188,7 +188,7 @@ void StartupTest::splashStaysUpUntilStartUpIsDone() {
     auto& app = shell.app;
     bool checked = false;
     // The navigation index is read just before start-up is marked done.
-    app->hooks().loadNaviIndex = [&] {
+    app->services().guide.loadNaviIndex = [&] {
         checked = true;
         FrmVersion* v = app->windows().existingAs<FrmVersion>(WindowId::frmVersion);
         QVERIFY(v && v->isVisible());

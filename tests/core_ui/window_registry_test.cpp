@@ -62,14 +62,27 @@ void WindowRegistryTest::emptySlotsDoNothing() {
         QCOMPARE(w.showModal(id), 0);
         QVERIFY(!w.isShown(id));
     }
-    // Nor is any hook installed: calling one does nothing.
+    // Nor is any service installed: calling one does nothing.
     setFormWidth(app);
-    WindowHooks& h = app.hooks();
-    h.initDumpLayout(-1);
-    h.showDumpWindow(0);
-    h.refreshAllDumps();
-    h.showRegisterValues();
-    h.loadNaviIndex();
+    MemoryWindowServices& m = app.services().memory;
+    m.initDumpLayout(-1);
+    m.showDumpWindow(0);
+    m.refreshAllDumps();
+    m.showRegisterValues();
+    m.hideMemoryRead();
+    m.openSelector(100);
+    m.hideSelector();
+    m.showRegisterWindow();
+    BoardServices& b = app.services().board;
+    QCOMPARE(b.boardWindowPlace(), TwipsPoint{});
+    b.openDefaultSettings();
+    GuideServices& g = app.services().guide;
+    g.selectHintTab("SCR");
+    g.selectHintTabIndex(6);
+    g.showHintWindow();
+    QVERIFY(!g.tourShown());
+    g.openTourList();
+    g.loadNaviIndex();
     app.sim.clearMemory();
     app.sim.initRegisters();
 }

@@ -26,6 +26,19 @@ TEST(HintListLine, CommentsFieldsAndShortLines) {
         EXPECT_EQ(hintEntryFromLine(c.line), c.hint) << c.line;
 }
 
+TEST(HintTab, FirstCaptionThatNamesTheRegister) {
+    const std::vector<std::string> captions = {" SCR (580H) ", "SSR",   "C1CR / C2CR",
+                                               "INT0R",        "INT1R", "BCR "};
+    EXPECT_EQ(hintTabNaming(captions, "SCR"), 0);
+    EXPECT_EQ(hintTabNaming(captions, "C2CR"), 2);
+    EXPECT_EQ(hintTabNaming(captions, "INT1R"), 4);
+    EXPECT_EQ(hintTabNaming(captions, "SCR (580H)"), 0); // blanks inside count
+    EXPECT_EQ(hintTabNaming(captions, "BCR "), -1);      // trailing blanks do not
+    EXPECT_EQ(hintTabNaming(captions, "scr"), -1);       // case counts
+    EXPECT_EQ(hintTabNaming(captions, "HPR"), -1);
+    EXPECT_EQ(hintTabNaming({}, "SCR"), -1);
+}
+
 TEST(HintListFile, HintsBecomeTabsInFileOrder) {
     test::GuideFolder dir;
     std::string text = "; register hints\r\n";

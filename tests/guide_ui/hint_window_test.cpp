@@ -140,8 +140,9 @@ void HintWindowTest::withoutHintsTab0AndTheBuiltInPicture() {
 void HintWindowTest::registerAndMemoryWindowsSelectTabs() {
     HintProgram p;
     p.start();
-    auto* api = p.app->windows().existingAs<HintWindowApi>(WindowId::frmHint);
-    QVERIFY(api);
+    QVERIFY(p.app->windows().existing(WindowId::frmHint));
+    // As the register and memory windows reach it.
+    GuideServices& api = p.app->services().guide;
     HintTabs* tabs = p.hint()->tabHint();
 
     const std::pair<const char*, int> byName[] = {
@@ -153,19 +154,19 @@ void HintWindowTest::registerAndMemoryWindowsSelectTabs() {
     };
     for (const auto& [name, expected] : byName) {
         tabs->setCurrentIndex(8);
-        api->selectHintTab(QString::fromLatin1(name));
+        api.selectHintTab(name);
         QCOMPARE(tabs->currentIndex(), expected);
     }
-    api->selectHintTabIndex(6);
+    api.selectHintTabIndex(6);
     QCOMPARE(tabs->currentIndex(), 6);
-    api->selectHintTabIndex(9); // no such tab
+    api.selectHintTabIndex(9); // no such tab
     QCOMPARE(tabs->currentIndex(), 6);
     QCOMPARE(p.shown().second, kBuiltInHintSize);
 
     // Hidden, the window ignores both.
     p.app->windows().hide(WindowId::frmHint);
-    api->selectHintTab(QStringLiteral("BCR"));
-    api->selectHintTabIndex(2);
+    api.selectHintTab("BCR");
+    api.selectHintTabIndex(2);
     QCOMPARE(tabs->currentIndex(), 6);
 }
 

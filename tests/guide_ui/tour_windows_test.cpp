@@ -96,10 +96,10 @@ private slots:
 void TourWindowsTest::indexReadAtStartUp() {
     TourProgram p;
     // The splash shows the index's own progress text while it is read.
-    WindowHooks& hooks = p.app->hooks();
-    const Hook<> read = hooks.loadNaviIndex;
+    GuideServices& guide = p.app->services().guide;
+    const Hook<void()> read = guide.loadNaviIndex;
     QString progress;
-    hooks.loadNaviIndex = [&] {
+    guide.loadNaviIndex = [&] {
         read();
         progress = p.app->versionWindow()->lblProcess(0)->text().trimmed();
     };

@@ -14,18 +14,17 @@ constexpr int kBig16 = 2;
 class DumpCellsTest : public ::testing::Test {
 protected:
     SimState st;
+    DumpShadow chipMemPrev{};
     DumpCells cells{0};
     int bus = kLittle16;
 
     std::vector<int> refresh() {
-        auto changed = cells.refreshDump(st, bus);
+        auto changed = cells.refreshDump(st, chipMemPrev, bus);
         return {changed.begin(), changed.end()};
     }
     std::vector<int> refreshAll() {
-        st.dumpRefreshAll = true;
-        auto changed = refresh();
-        st.dumpRefreshAll = false;
-        return changed;
+        auto changed = cells.refreshDump(st, chipMemPrev, bus, DumpRedraw::Everything);
+        return {changed.begin(), changed.end()};
     }
     std::vector<int> fade(int ticks = 1) {
         std::vector<int> black;
@@ -57,7 +56,7 @@ TEST_F(DumpCellsTest, ChangedByteTurnsRedAndUnchangedWriteDoesNot) {
     EXPECT_TRUE(cells.hexRed(0));
     EXPECT_TRUE(cells.asciiRed(0));
     EXPECT_EQ(cells.count(0), 5);
-    EXPECT_EQ(st.chipMemPrev[0x00F], 0x41);
+    EXPECT_EQ(chipMemPrev[0x00F], 0x41);
 
     st.chipMem[0x00F] = 0x41; // the same value again
     EXPECT_TRUE(refresh().empty());
@@ -123,7 +122,7 @@ TEST_F(DumpCellsTest, HiddenWindowCatchesUpWhenShown) {
     // While hidden the window is not refreshed: the shadow keeps the last drawn values.
     st.chipMem[0x0F0] = 8;
     st.chipMem[0x17F] = 9;
-    EXPECT_EQ(st.chipMemPrev[0x0F0], 0);
+    EXPECT_EQ(chipMemPrev[0x0F0], 0);
     const auto changed = refresh();
     EXPECT_EQ(changed.size(), 2u);
     EXPECT_TRUE(cells.hexRed(cellOf(0x0F0)));
@@ -135,13 +134,13 @@ TEST_F(DumpCellsTest, OnlyItsOwnAreaIsCompared) {
     DumpCells drc{2};
     st.chipMem[0x4FF] = 1; // C7, another window's byte
     st.chipMem[0x580] = 5; // SCR, no window's byte
-    EXPECT_TRUE(drc.refreshDump(st, bus).empty());
+    EXPECT_TRUE(drc.refreshDump(st, chipMemPrev, bus).empty());
     st.chipMem[0x57F] = 0x20;
-    auto changed = drc.refreshDump(st, bus);
+    auto changed = drc.refreshDump(st, chipMemPrev, bus);
     ASSERT_EQ(changed.size(), 1u);
     EXPECT_EQ(changed[0], 127 - 15); // the last row's leftmost cell on a little-endian bus
     EXPECT_EQ(drc.asciiChar(changed[0]), ' ');
-    EXPECT_EQ(st.chipMemPrev[0x4FF], 0);
+    EXPECT_EQ(chipMemPrev[0x4FF], 0);
 }
 
 TEST(DumpCellsAscii, AsciiColumn) {
@@ -166,7 +165,7 @@ TEST_F(DumpCellsTest, MemoryClearShowsZerosWithoutNewMarks) {
     refresh();
     fade(5);
     st.chipMem.fill(0);
-    st.chipMemPrev.fill(0);
+    chipMemPrev.fill(0);
     refreshAll();
     for (int k = 0; k < cells.size(); ++k) {
         ASSERT_EQ(cells.caption(k), "00");

@@ -3,6 +3,7 @@
 // Full transfer and the jumpers at Full, no scan running.
 
 #include "core/simulator.h"
+#include "memwin/register_view.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +12,16 @@ namespace sertavo::test {
 class MemwinTest : public ::testing::Test {
 protected:
     Simulator sim;
+    // What the register window last showed, as the program's register initialisation
+    // leaves it.
+    RegisterShadow registerShadow;
 
-    void SetUp() override { sim.initRegisters(); }
+    void SetUp() override {
+        sim.services.memory.registersInitialised = [this] {
+            registerShadow.registersInitialised(sim.st);
+        };
+        sim.initRegisters();
+    }
 
     uint8_t& mem(int a) { return sim.st.chipMem[a]; }
     void setBus(int cpuType) { sim.settings.cpuType = static_cast<int16_t>(cpuType); }

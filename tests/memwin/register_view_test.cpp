@@ -13,14 +13,14 @@ TEST(RegisterTexts, ByteToBin) {
     EXPECT_EQ(byteToBin(0xFF), "1111_1111");
 }
 
-TEST(RegisterTexts, GetRegAddress) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"SCR", "580"},   {"SSR", "582"},  {"HPR", "584"},  {"INT0R", "586"},
-        {"INT1R", "588"}, {"C1CR", "58A"}, {"C2CR", "58C"}, {"BCR", "58E"},
-        {"scr", ""},      {"CC", ""},      {" SCR", ""},    {"", ""},
+TEST(RegisterTexts, RegisterAddress) {
+    const std::pair<const char*, int> cases[] = {
+        {"SCR", 0x580},   {"SSR", 0x582},  {"HPR", 0x584},  {"INT0R", 0x586},
+        {"INT1R", 0x588}, {"C1CR", 0x58A}, {"C2CR", 0x58C}, {"BCR", 0x58E},
+        {"scr", 0},       {"CC", 0},       {" SCR", 0},     {"", 0},
     };
     for (auto [name, address] : cases)
-        EXPECT_EQ(getRegAddress(name), address) << name;
+        EXPECT_EQ(registerAddress(name), address) << name;
 }
 
 class RegisterWindow : public MemwinTest {
@@ -43,13 +43,13 @@ TEST_F(RegisterWindow, RowCaptions) {
 TEST_F(RegisterWindow, AfterStartUpEveryNonzeroByteButBCRLowIsMarked) {
     mem(addr::kSCR) = 0x05; // start-up's last step
     mem(addr::kSSR) = 0x83;
-    const uint32_t marked = marks.showRegisterValues(sim.st);
+    const uint32_t marked = marks.showRegisterValues(sim.st, registerShadow);
     EXPECT_EQ(marked, Marks::bit(1, Marks::kLow));
     EXPECT_EQ(marks.countdown(1, Marks::kLow), 4);
     EXPECT_FALSE(red(8, Marks::kLow)); // BCR's start value is its shadow already
     EXPECT_FALSE(red(2, Marks::kLow)); // SSR's low byte is never marked
-    EXPECT_EQ(sim.st.regPrevLow[1], 0x05);
-    EXPECT_EQ(sim.st.regPrevLow[2], 0x00);
+    EXPECT_EQ(registerShadow.low[1], 0x05);
+    EXPECT_EQ(registerShadow.low[2], 0x00);
 
     EXPECT_EQ(marks.tick(), 0u);
     EXPECT_EQ(marks.tick(), 0u);
@@ -61,31 +61,31 @@ TEST_F(RegisterWindow, AfterStartUpEveryNonzeroByteButBCRLowIsMarked) {
 
 TEST_F(RegisterWindow, SSRHighIsMarkedLikeEveryOtherByte) {
     mem(addr::kSSR + 1) = 0x04;
-    EXPECT_EQ(marks.showRegisterValues(sim.st), Marks::bit(2, Marks::kHigh));
+    EXPECT_EQ(marks.showRegisterValues(sim.st, registerShadow), Marks::bit(2, Marks::kHigh));
 }
 
 TEST_F(RegisterWindow, ChangeWhileRedStartsTheCountdownAgain) {
     mem(addr::kC1CR) = 1;
-    marks.showRegisterValues(sim.st);
+    marks.showRegisterValues(sim.st, registerShadow);
     marks.tick();
     marks.tick();
     mem(addr::kC1CR) = 2;
-    marks.showRegisterValues(sim.st);
+    marks.showRegisterValues(sim.st, registerShadow);
     EXPECT_EQ(marks.countdown(6, Marks::kLow), 4);
     for (int i = 0; i < 3; ++i)
         marks.tick();
     EXPECT_TRUE(red(6, Marks::kLow));
     EXPECT_EQ(marks.tick(), Marks::bit(6, Marks::kLow));
-    EXPECT_EQ(marks.showRegisterValues(sim.st), 0u); // unchanged: no new mark
+    EXPECT_EQ(marks.showRegisterValues(sim.st, registerShadow), 0u); // unchanged: no new mark
 }
 
 TEST_F(RegisterWindow, ReopenedWindowMarksOnlyWhatChangedMeanwhile) {
     mem(addr::kHPR) = 0x10;
     mem(addr::kINT1R + 1) = 0x08;
-    marks.showRegisterValues(sim.st);
+    marks.showRegisterValues(sim.st, registerShadow);
     marks = RegisterMarks{}; // closed and created again; the shadows outlive it
     mem(addr::kINT1R + 1) = 0x18;
-    EXPECT_EQ(marks.showRegisterValues(sim.st), Marks::bit(5, Marks::kHigh));
+    EXPECT_EQ(marks.showRegisterValues(sim.st, registerShadow), Marks::bit(5, Marks::kHigh));
 }
 
 TEST_F(RegisterWindow, DialogMarksAndUnmarksWithoutTouchingCountdowns) {
@@ -94,7 +94,7 @@ TEST_F(RegisterWindow, DialogMarksAndUnmarksWithoutTouchingCountdowns) {
     EXPECT_EQ(marks.tick(), 0u);
     EXPECT_TRUE(red(3, Marks::kHigh));
     mem(addr::kHPR + 1) = 0x10;
-    marks.showRegisterValues(sim.st);
+    marks.showRegisterValues(sim.st, registerShadow);
     EXPECT_TRUE(marks.setRed(3, Marks::kHigh, false));
     EXPECT_EQ(marks.countdown(3, Marks::kHigh), 4); // runs on without effect
 }

@@ -51,6 +51,7 @@ private slots:
     void startUpOpensTheChosenWindows();
     void refreshShowsChangesInRedThenFades();
     void hiddenWindowCatchesUpWhenShown();
+    void memoryClearLeavesNoMarksBehind();
     void busChangeLaysOutOnlyTheShownWindows();
     void pointingStatusLine_data();
     void pointingStatusLine();
@@ -158,6 +159,24 @@ void FrmDumpTest::hiddenWindowCatchesUpWhenShown() {
     QCOMPARE(w->cellColour(k), QColor(255, 0, 0));
 }
 
+void FrmDumpTest::memoryClearLeavesNoMarksBehind() {
+    MemwinProgram p;
+    FrmDump* w = p.dump(0);
+    p.st().chipMem[0x00F] = 0x41;
+    p.refresh();
+    for (int i = 0; i < 5; ++i)
+        w->timColor_Timer();
+    QCOMPARE(w->cellColour(0), QColor(0, 0, 0));
+
+    // Hidden while the memory is cleared, shown again: the cleared byte is no change.
+    p.openSelectorAndClick(4);
+    p.app->sim.clearMemory();
+    p.openSelectorAndClick(0);
+    QCOMPARE(p.dump(0), w);
+    QCOMPARE(w->cellCaption(0), QStringLiteral("00"));
+    QCOMPARE(w->cellColour(0), QColor(0, 0, 0));
+}
+
 void FrmDumpTest::busChangeLaysOutOnlyTheShownWindows() {
     MemwinProgram p(openingIni({3, 5}));
     FrmDump* cdio = p.dump(0);
@@ -169,7 +188,7 @@ void FrmDumpTest::busChangeLaysOutOnlyTheShownWindows() {
         cdio->timColor_Timer();
 
     p.setBus(kBig16);
-    p.app->hooks().initDumpLayout(-1);
+    p.app->services().memory.initDumpLayout(-1);
     for (FrmDump* w : {cdio, p.dump(2)}) {
         QCOMPARE(w->lblCPUType()->text(), fromView(kBusTypeTexts[kBig16]));
         QCOMPARE(w->picture1()->header().columnCaptions[0], std::string("-0"));
@@ -183,7 +202,7 @@ void FrmDumpTest::busChangeLaysOutOnlyTheShownWindows() {
     QCOMPARE(c17->lblCPUType()->text(), QStringLiteral("CPU Type"));
 
     p.setBus(kLittle8);
-    p.app->hooks().initDumpLayout(2);
+    p.app->services().memory.initDumpLayout(2);
     QCOMPARE(c17->piMode(), int16_t{1}); // area 2 alone is laid out...
     QCOMPARE(p.dump(2)->piMode(), int16_t{0});
     QCOMPARE(cdio->cellCaption(0), QStringLiteral("00")); // ...but every shown one redrawn
@@ -365,7 +384,7 @@ void FrmDumpTest::byteAndWordButtons() {
 
     // On an 8-bit bus the Word button keeps the byte layout's "-" on every column.
     p.setBus(kLittle8);
-    p.app->hooks().initDumpLayout(-1);
+    p.app->services().memory.initDumpLayout(-1);
     QCOMPARE(w->piMode(), int16_t{0});
     click(w->cmbBit(1));
     QCOMPARE(w->piMode(), int16_t{1});

@@ -1,7 +1,7 @@
 // The hex entry box in each of its four copies, driven with typed keys and clicks in a
 // small owning dialog.
 
-#include "memwin/ui/hex_entry_box.h"
+#include "shared/ui/hex_entry_box.h"
 #include "support/user_input.h"
 
 #include <QApplication>

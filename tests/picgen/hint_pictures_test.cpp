@@ -43,18 +43,11 @@ constexpr ExpectedTab kExpected[] = {
     {10, "DRC"},
 };
 
-std::string trimmed(const std::string& s) {
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
-// The tab the register window selects for a name: the first whose trimmed caption
-// contains it, -1 for none.
-int firstTabNaming(const HintList& list, std::string_view name) {
-    for (std::size_t i = 0; i < list.hints.size(); ++i)
-        if (trimmed(list.hints[i].caption).find(name) != std::string::npos) return int(i);
-    return -1;
+std::vector<std::string> captionsOf(const HintList& list) {
+    std::vector<std::string> captions;
+    for (const HintEntry& hint : list.hints)
+        captions.push_back(hint.caption);
+    return captions;
 }
 
 std::u32string u32(const char* utf8) {
@@ -124,7 +117,7 @@ private slots:
             for (const ExpectedTab& e : kExpected)
                 if (e.found == name) want = e.tab;
             QVERIFY2(want >= 0, name.data());
-            QCOMPARE(firstTabNaming(list, name), want);
+            QCOMPARE(hintTabNaming(captionsOf(list), name), want);
         }
     }
 

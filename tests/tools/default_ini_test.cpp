@@ -31,7 +31,7 @@ TEST(DefaultIniTool, PlacesTheRecommendedSettingsAsTheSettingsWindowSavesThem) {
     readSettings(folder.path().string(), read, readState);
     Settings recommended;
     SimState recommendedState;
-    Mdef_Set(recommended, recommendedState);
+    setRecommendedSettings(recommended, recommendedState);
     recommended.iniPath = read.iniPath;
     EXPECT_EQ(read, recommended);
     EXPECT_EQ(readState.board5IOS, recommendedState.board5IOS);

@@ -95,19 +95,33 @@ FrmDefault::FrmDefault(App& app) : app_(app) {
 
 FrmDefault::~FrmDefault() = default;
 
+// The controls are made in the design's tab order: the buttons first, so that the close
+// button is first, then the start-up frame and the frame of the windows opened at start.
 void FrmDefault::buildControls() {
-    // The buttons come first, so that the close button is first in the tab order. None
-    // is the default or the cancel button.
+    addButtons();
+    QGroupBox* start = Frame1_[0] =
+        addFrame(this, indexed("Frame1", 0), QStringLiteral("立ち上げ時　初期設定と動作"),
+                 twipsRect(90, 60, 4935, 5925), 11.25);
+    addChecks(start, 0, 2);
+    addCenterBoard(start);
+    addSatelliteBoards(start);
+    addBoardNo5(start);
+    addOpenWindows();
+}
+
+void FrmDefault::addButtons() {
+    // None is the default or the cancel button.
     struct Button {
         int index;
         const char* caption;
         int top;
         double points;
     };
-    static const std::array<Button, 4> kButtons = {{{0, "閉じる", 5370, 9},
-                                                    {1, "今すぐ設定", 2490, 11.25},
-                                                    {2, "設定をファイルに保存", 4320, 9},
-                                                    {3, "メーカ推奨値に戻す", 3540, 9}}};
+    static const std::array<Button, 4> kButtons = {
+        {{kClose, "閉じる", 5370, 9},
+         {kApply, "今すぐ設定", 2490, 11.25},
+         {kSave, "設定をファイルに保存", 4320, 9},
+         {kMakerDefault, "メーカ推奨値に戻す", 3540, 9}}};
     for (const Button& b : kButtons) {
         auto* c = new QPushButton(QString::fromUtf8(b.caption), this);
         c->setObjectName(indexed("cmdAction", b.index));
@@ -118,39 +132,55 @@ void FrmDefault::buildControls() {
         connect(c, &QPushButton::clicked, this, [this, i = b.index] { cmdAction_Click(i); });
         cmdAction_[b.index] = c;
     }
-    auto addDesc = [&](int index, const char* caption, int left, int top) {
-        auto* l = new QLabel(QString::fromUtf8(caption), this);
-        l->setObjectName(indexed("lblDesc", index));
+    struct Desc {
+        int index;
+        const char* caption;
+        int left;
+        int top;
+    };
+    static const std::array<Desc, 2> kDescs = {
+        {{1, "（※セット状態からリスタートします)", 5115, 3120},
+         {0, "（※次回立ち上げ時に設定が反映)", 5130, 4950}}};
+    for (const Desc& d : kDescs) {
+        auto* l = new QLabel(QString::fromUtf8(d.caption), this);
+        l->setObjectName(indexed("lblDesc", d.index));
         l->setFont(boldFont(8.25));
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        l->setGeometry(twipsRect(left, top, 3195, 165));
-        lblDesc_[index] = l;
+        l->setGeometry(twipsRect(d.left, d.top, 3195, 165));
+        lblDesc_[d.index] = l;
+    }
+}
+
+void FrmDefault::addChecks(QWidget* parent, int first, int count) {
+    struct Check {
+        const char* caption;
+        int left, top, width, height;
     };
-    addDesc(1, "（※セット状態からリスタートします)", 5115, 3120);
-    addDesc(0, "（※次回立ち上げ時に設定が反映)", 5130, 4950);
+    // chkDef(0..6): cables, memory clear, then the windows opened at start.
+    static const std::array<Check, 7> kChecks = {{
+        {"通信ケーブルをすべて接続", 1110, 360, 2745, 255},
+        {"メモリ全域00Hクリア実行", 1110, 690, 2745, 255},
+        {"レジスタ", 180, 330, 1155, 195},
+        {"レジスタヒント", 180, 600, 1545, 255},
+        {"コントロール+DI+DO", 270, 300, 2505, 255},
+        {"C1～C7", 270, 555, 2415, 255},
+        {"DRC", 270, 810, 2355, 255},
+    }};
+    for (int i = first; i < first + count; ++i) {
+        const Check& c = kChecks[i];
+        chkDef_[i] = addCheck(parent, indexed("chkDef", i), QString::fromUtf8(c.caption),
+                              twipsRect(c.left, c.top, c.width, c.height));
+    }
+}
 
-    // --- start-up settings and behaviour
-    QGroupBox* start = Frame1_[0] =
-        addFrame(this, indexed("Frame1", 0), QStringLiteral("立ち上げ時　初期設定と動作"),
-                 twipsRect(90, 60, 4935, 5925), 11.25);
-    chkDef_[0] = addCheck(start, indexed("chkDef", 0), QStringLiteral("通信ケーブルをすべて接続"),
-                          twipsRect(1110, 360, 2745, 255));
-    chkDef_[1] = addCheck(start, indexed("chkDef", 1), QStringLiteral("メモリ全域00Hクリア実行"),
-                          twipsRect(1110, 690, 2745, 255));
-
-    const auto itemText = [](std::string_view s) { return fromView(s); };
-    const auto saText = [](int pos) { return QString::fromStdString(saItemText(pos)); };
-    std::array<int, kSAItemCount> saPositions{};
-    for (int i = 0; i < kSAItemCount; ++i)
-        saPositions[i] = i;
-
-    // The center board: bus type, transfer, and its clock, which stays hidden.
+void FrmDefault::addCenterBoard(QWidget* start) {
+    // Bus type, transfer, and the center board's clock, which stays hidden.
     QGroupBox* center = frmBoard_[0] =
         addFrame(start, indexed("frmBoard", 0), QStringLiteral("TQ230 Center-Board"),
                  twipsRect(240, 1080, 4545, 1035));
     lblTitle_[1] = addTitle(center, 1, QStringLiteral("CPU Type"), 210, 315);
     cmbCPUType_ = addList(center, QStringLiteral("cmbCPUType"), twipsRect(1260, 255, 2145, 315),
-                          kBusTypeTexts, itemText);
+                          kBusTypeTexts, fromView);
     lblTitle_[2] = addTitle(center, 2, QStringLiteral("通信方式"), 210, 690);
     const std::array<std::pair<const char*, int>, 2> kTransfers = {
         {{"全2重", 1290}, {"半2重", 2220}}};
@@ -163,10 +193,12 @@ void FrmDefault::buildControls() {
     }
     lblTitle_[0] = addTitle(center, 0, QStringLiteral("Clock"), 90, 330);
     cmbClock_[0] = addList(center, indexed("cmbClock", 0), twipsRect(3510, 270, 945, 315),
-                           kClockItems, itemText);
+                           kClockItems, fromView);
     lblTitle_[0]->hide();
     cmbClock_[0]->hide();
+}
 
+void FrmDefault::addSatelliteBoards(QWidget* start) {
     // Boards No1 and No3: station address, clock, cascade board.
     struct Satellite {
         int board, top, saTitle, saListLeft, clockTitle, cascade;
@@ -181,58 +213,54 @@ void FrmDefault::buildControls() {
             addFrame(start, indexed("frmBoard", s.board), QString::fromUtf8(s.caption),
                      twipsRect(240, s.top, 4575, 1125));
         lblTitle_[s.saTitle] = addTitle(f, s.saTitle, QStringLiteral("SA"), 615, 360);
-        cmbSA_[s.board - 1] = addList(f, indexed("cmbSA", s.board - 1),
-                                      twipsRect(s.saListLeft, 300, 855, 315), saPositions, saText);
+        cmbSA_[s.board - 1] = addSAList(f, s.board - 1, twipsRect(s.saListLeft, 300, 855, 315));
         lblTitle_[s.clockTitle] = addTitle(f, s.clockTitle, QStringLiteral("Clock"), 2310, 360);
         cmbClock_[s.board] = addList(f, indexed("cmbClock", s.board),
-                                     twipsRect(3000, 300, 945, 315), kClockItems, itemText);
+                                     twipsRect(3000, 300, 945, 315), kClockItems, fromView);
         chkCascade_[s.cascade] =
             addCheck(f, indexed("chkCascade", s.cascade), QString::fromUtf8(s.cascadeCaption),
                      twipsRect(1020, 780, 2175, 195));
     }
+}
 
-    // Board No5: station address, clock, IOS mode, and its counter mode, hidden.
+void FrmDefault::addBoardNo5(QWidget* start) {
+    // Station address, clock, IOS mode, and its counter mode, hidden.
     QGroupBox* no5 = frmBoard_[5] =
         addFrame(start, indexed("frmBoard", 5), QStringLiteral("Board No5 ： TQ220"),
                  twipsRect(240, 4680, 4575, 1125));
     lblTitle_[12] = addTitle(no5, 12, QStringLiteral("SA"), 615, 360);
-    cmbSA_[4] =
-        addList(no5, indexed("cmbSA", 4), twipsRect(960, 300, 855, 315), saPositions, saText);
+    cmbSA_[4] = addSAList(no5, 4, twipsRect(960, 300, 855, 315));
     lblTitle_[11] = addTitle(no5, 11, QStringLiteral("Clock"), 2310, 360);
     cmbClock_[5] =
-        addList(no5, indexed("cmbClock", 5), twipsRect(3060, 300, 945, 315), kClockItems, itemText);
+        addList(no5, indexed("cmbClock", 5), twipsRect(3060, 300, 945, 315), kClockItems, fromView);
     lblTitle_[14] = addTitle(no5, 14, QStringLiteral("IOS"), 90, 810);
     cmbIOS_ =
-        addList(no5, QStringLiteral("cmbIOS"), twipsRect(450, 750, 4065, 315), kIOSItems, itemText);
+        addList(no5, QStringLiteral("cmbIOS"), twipsRect(450, 750, 4065, 315), kIOSItems, fromView);
     lblTitle_[13] = addTitle(no5, 13, QStringLiteral("Mode"), 195, 1215);
     cmbMode_ = addList(no5, QStringLiteral("cmbMode"), twipsRect(840, 1125, 2085, 315), kModeItems,
-                       itemText);
+                       fromView);
     lblTitle_[13]->hide();
     cmbMode_->hide();
+}
 
-    // --- windows opened at start
+QComboBox* FrmDefault::addSAList(QWidget* parent, int index, QRect place) {
+    std::array<int, kSAItemCount> positions{};
+    for (int i = 0; i < kSAItemCount; ++i)
+        positions[i] = i;
+    return addList(parent, indexed("cmbSA", index), place, positions,
+                   [](int pos) { return QString::fromStdString(saItemText(pos)); });
+}
+
+void FrmDefault::addOpenWindows() {
     QGroupBox* open = Frame1_[1] =
         addFrame(this, indexed("Frame1", 1), QStringLiteral("立ち上げ時　開く窓"),
                  twipsRect(5130, 60, 3195, 2295), 11.25);
-    chkDef_[2] = addCheck(open, indexed("chkDef", 2), QStringLiteral("レジスタ"),
-                          twipsRect(180, 330, 1155, 195));
-    chkDef_[3] = addCheck(open, indexed("chkDef", 3), QStringLiteral("レジスタヒント"),
-                          twipsRect(180, 600, 1545, 255));
+    addChecks(open, 2, 2);
     Frame2_ = addFrame(open, QStringLiteral("Frame2"), QStringLiteral("メモリウィンドウ"),
                        twipsRect(180, 930, 2835, 1215));
-    struct MemoryWindow {
-        const char* caption;
-        int top, width;
-    };
-    static const std::array<MemoryWindow, 3> kMemoryWindows = {
-        {{"コントロール+DI+DO", 300, 2505}, {"C1～C7", 555, 2415}, {"DRC", 810, 2355}}};
-    for (int i = 0; i < 3; ++i) {
-        const MemoryWindow& m = kMemoryWindows[i];
-        QCheckBox* c = chkDef_[4 + i] =
-            addCheck(Frame2_, indexed("chkDef", 4 + i), QString::fromUtf8(m.caption),
-                     twipsRect(270, m.top, m.width, 255));
-        c->setFont(layoutFont(kFontGothic, 9, true));
-    }
+    addChecks(Frame2_, 4, 3);
+    for (int i = 4; i < 7; ++i)
+        chkDef_[i]->setFont(layoutFont(kFontGothic, 9, true));
 }
 
 // --- the controls as values
@@ -305,7 +333,7 @@ void FrmDefault::cmdAction_Click(int index) {
 }
 
 void FrmDefault::Mdef_Set() {
-    sertavo::Mdef_Set(app_.sim.settings, app_.sim.st);
+    setRecommendedSettings(app_.sim.settings, app_.sim.st);
 }
 
 } // namespace sertavo

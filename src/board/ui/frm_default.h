@@ -5,7 +5,6 @@
 // the maker's recommendation.
 
 #include "board/default_settings.h"
-#include "board/ui/default_settings_api.h"
 
 #include <QWidget>
 #include <array>
@@ -16,22 +15,25 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QRect;
 
 namespace sertavo {
 
 class App;
 
-class FrmDefault final : public QWidget, public DefaultSettingsWindowApi {
+class FrmDefault final : public QWidget {
     Q_OBJECT
 public:
     // cmdAction indexes.
     static constexpr int kClose = 0, kApply = 1, kSave = 2, kMakerDefault = 3;
+    // Where the main window's tool bar opens it (twips on the screen).
+    static constexpr int kOpenTop = 4000, kOpenLeft = 4700;
 
     explicit FrmDefault(App& app);
     ~FrmDefault() override;
 
     // --- public member
-    void Mdef_Set() override;
+    void Mdef_Set();
 
     // --- handlers
     void cmdAction_Click(int index);
@@ -57,6 +59,14 @@ public:
 
 private:
     void buildControls();
+    void addButtons();
+    // chkDef(first) to chkDef(first + count - 1) in parent.
+    void addChecks(QWidget* parent, int first, int count);
+    void addCenterBoard(QWidget* start);
+    void addSatelliteBoards(QWidget* start);
+    void addBoardNo5(QWidget* start);
+    QComboBox* addSAList(QWidget* parent, int index, QRect place);
+    void addOpenWindows();
     void loadDefaultIni();
     std::string iniPath() const;
 

@@ -7,7 +7,7 @@
 #include "core/ui/outer_place.h"
 #include "core/ui/twips_rect.h"
 #include "core/ui/window_look.h"
-#include "memwin/ui/hex_entry_box.h"
+#include "shared/ui/hex_entry_box.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -127,6 +127,7 @@ FrmEditSerial::FrmEditSerial(App& app) : app_(app), gen_(kTwipsPerPixel, kTwipsP
 FrmEditSerial::~FrmEditSerial() = default;
 
 void FrmEditSerial::setBoardNumber(int number) {
+    serialEditBoard_ = number - 1;
     lblAdr_->setText(QString::number(number));
 }
 
@@ -160,7 +161,7 @@ void FrmEditSerial::cmdAction_Click(int index) {
     case SerialGenerator::kStart:
         timEnter_.start(gen_.timEnterInterval());
         // The arrow "SERIAL DATA" points at the board's serial input while the word goes in.
-        showSerialArrow(app_.sim, app_.sim.st.serialEditBoard, true);
+        showSerialArrow(app_.sim, serialEditBoard_, true);
         break;
     }
     showState();

@@ -29,7 +29,8 @@ public:
     bool pbCancel() const { return gen_.pbCancel; }
     const std::string& psSerialData() const { return gen_.psSerialData; }
 
-    // The board number 1..4 in lblAdr.
+    // The board the word goes to (serialEditBoard, 0..3), shown as its number 1..4 in
+    // lblAdr.
     void setBoardNumber(int number);
 
     // --- handlers
@@ -65,6 +66,7 @@ private:
 
     App& app_;
     SerialGenerator gen_;
+    int serialEditBoard_ = 0;
     QLabel* Picture1_ = nullptr;
     QLabel* Label1_ = nullptr;
     QLabel* lblAdr_ = nullptr;

@@ -544,8 +544,7 @@ void FrmHard::hideKAIROZU() {
 }
 
 void FrmHard::hideMemoryRead() {
-    if (app_.windows().isShown(WindowId::frmMemoryRead))
-        app_.windows().hide(WindowId::frmMemoryRead);
+    app_.services().memory.hideMemoryRead();
 }
 
 // The board window's Top and Left in the main window's client area (twips).
@@ -575,7 +574,6 @@ void FrmHard::openSerialDataGenerator(int board) {
     WindowRegistry& w = app.windows();
     auto* gen = w.as<FrmEditSerial>(WindowId::frmEditSerial);
     if (!gen) return;
-    app.sim.st.serialEditBoard = static_cast<int16_t>(board);
     gen->setBoardNumber(board + 1);
     app.messageWindow()->hide();
     const TwipsOffset form = formPlace();

@@ -131,7 +131,7 @@ bool FrmKairozu::event(QEvent* e) {
 }
 
 void FrmKairozu::Form_Activate() {
-    app_.windows().hide(WindowId::frmDumpSel);
+    app_.services().memory.hideSelector();
 }
 
 } // namespace sertavo

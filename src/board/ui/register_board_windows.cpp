@@ -6,6 +6,7 @@
 #include "board/ui/frm_hard.h"
 #include "board/ui/frm_kairozu.h"
 #include "board/ui/frm_pelmo.h"
+#include "core/twips.h"
 #include "core/ui/app.h"
 
 #include <memory>
@@ -23,6 +24,17 @@ void registerBoardWindows(App& app) {
     w.add(WindowId::frmEditSerial, WindowPlace::Unowned,
           [](App& a) { return new FrmEditSerial(a); });
     w.add(WindowId::frmDefault, WindowPlace::Unowned, [](App& a) { return new FrmDefault(a); });
+
+    BoardServices& s = app.services().board;
+    s.boardWindowPlace = [&app] {
+        const QWidget* f = app.windows().frame(WindowId::frmHard);
+        const QPoint at = f ? f->pos() : QPoint();
+        return TwipsPoint{pxToTwips(at.y()), pxToTwips(at.x())};
+    };
+    s.openDefaultSettings = [&app] {
+        app.windows().move(WindowId::frmDefault, FrmDefault::kOpenTop, FrmDefault::kOpenLeft);
+        app.windows().bringToFront(WindowId::frmDefault);
+    };
 }
 
 } // namespace sertavo

@@ -1,6 +1,5 @@
 # The board window and its side windows.
 target_sources(sertavo_ui PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/default_settings_api.h
   ${CMAKE_CURRENT_LIST_DIR}/frm_default.cpp
   ${CMAKE_CURRENT_LIST_DIR}/frm_default.h
   ${CMAKE_CURRENT_LIST_DIR}/frm_edit_serial.cpp

@@ -6,7 +6,7 @@
 //
 // The App registers no window: each subsystem's registration function, called by
 // main(), puts its windows into the registry (window_registry.h) and installs the
-// hooks of its routines that the core calls (hooks(), core/window_hooks.h).
+// routines it offers the other subsystems (services(), core/services.h).
 
 #include "core/simulator.h"
 #include "core/ui/beep.h"
@@ -40,8 +40,8 @@ public:
 
     const QString& programFolder() const { return programFolder_; }
     WindowRegistry& windows() { return windows_; }
-    // The routines of the windows' subsystems that the core calls.
-    WindowHooks& hooks() { return sim.hooks; }
+    // What the subsystems offer each other.
+    Services& services() { return sim.services; }
 
     // --- main window
     // frmMDI, created (hidden) on first use; its tick runs from then on.

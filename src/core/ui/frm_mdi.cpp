@@ -1,21 +1,19 @@
 #include "core/ui/frm_mdi.h"
 
 #include "assets/mouse_cursors.h"
+#include "core/run_modes.h"
 #include "core/twips.h"
 #include "core/ui/app.h"
 #include "core/ui/click_label.h"
 #include "core/ui/fonts.h"
 #include "core/ui/frm_version.h"
-#include "core/ui/outer_place.h"
 #include "core/ui/startup.h"
 #include "core/ui/window_look.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMessageBox>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace sertavo {
@@ -24,14 +22,6 @@ namespace {
 
 const QColor kSelected(255, 224, 192);
 const QColor kUnselected(255, 255, 192);
-
-constexpr int kStepsPerRunTick = 67;
-constexpr int kRunInterval = 20;
-constexpr int kSlowInterval = 300;
-constexpr int kRunTickWidth = 51;
-constexpr int kSlowTickWidth = 9;
-// The tick mark wraps to 0 once its right edge would pass this pixel.
-constexpr int kTickLimit = 144;
 
 ClickLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, int leftTwips,
                       int widthTwips, const QColor& background) {
@@ -76,7 +66,7 @@ FrmMDI::FrmMDI(App& app) : app_(app) {
     // The main loop runs from the window's creation on, in RUN.
     timTick_.setTimerType(Qt::PreciseTimer);
     connect(&timTick_, &QTimer::timeout, this, &FrmMDI::onTimer);
-    timTick_.start(kRunInterval);
+    timTick_.start(kRunModeTicks[kRun].interval);
 }
 
 FrmMDI::~FrmMDI() = default;
@@ -179,45 +169,28 @@ void FrmMDI::doSimulation() {
 }
 
 void FrmMDI::refreshWindows() {
-    app_.hooks().showRegisterValues();
-    app_.hooks().refreshAllDumps();
+    app_.services().memory.showRegisterValues();
+    app_.services().memory.refreshAllDumps();
 }
 
 void FrmMDI::moveTickShape() {
-    if (tickLeft_ + tickWidth_ > kTickLimit)
-        setTickShape(0, tickWidth_);
-    else
-        setTickShape(tickLeft_ + tickWidth_, tickWidth_);
+    setTickShape(nextTickMarkLeft(tickLeft_, tickWidth_), tickWidth_);
 }
 
 void FrmMDI::lblRunMode_Click(int index) {
     for (int i = 0; i < 4; ++i)
         setColours(lblRunMode_[i], i == index ? kSelected : kUnselected);
-    app_.windows().hide(WindowId::frmDumpSel);
+    app_.services().memory.hideSelector();
     app_.sim.st.runMode = static_cast<int16_t>(index);
-    switch (index) {
-    case kRun:
-        setTickInterval(kRunInterval);
-        setTickShape(tickLeft_, kRunTickWidth);
-        break;
-    case kStop:
-        setTickInterval(0);
-        setTickShape(tickLeft_, kSlowTickWidth);
-        break;
-    case kSlow:
-        setTickInterval(kSlowInterval);
-        setTickShape(tickLeft_, kSlowTickWidth);
-        break;
-    case kOneTime:
-        setTickInterval(0);
-        setTickShape(tickLeft_, kSlowTickWidth);
+    const RunModeTick* mode = runModeTick(index);
+    if (!mode) return;
+    setTickInterval(mode->interval);
+    setTickShape(tickLeft_, mode->markWidth);
+    if (index == kOneTime) {
         app_.playBeep();
         doSimulation();
         moveTickShape();
         refreshWindows();
-        break;
-    default:
-        break;
     }
 }
 
@@ -229,27 +202,13 @@ void FrmMDI::onTimer() {
 }
 
 void FrmMDI::timTick_Timer() {
+    const RunModeTick* mode = runModeTick(app_.sim.st.runMode);
+    if (!mode) return; // restarting
     inTick_ = true;
-    switch (app_.sim.st.runMode) {
-    case kRun:
-        for (int i = 0; i < kStepsPerRunTick; ++i)
-            doSimulation();
-        moveTickShape();
-        refreshWindows();
-        break;
-    case kSlow:
+    for (int i = 0; i < mode->stepsPerTick; ++i)
         doSimulation();
-        moveTickShape();
-        refreshWindows();
-        break;
-    case kStop:
-    case kOneTime:
-        refreshWindows();
-        break;
-    default: // restarting
-        inTick_ = false;
-        return;
-    }
+    if (mode->stepsPerTick > 0) moveTickShape();
+    refreshWindows();
     // What the tick changed is drawn now, in the same wake-up, rather than in one more
     // pass of the event loop.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
@@ -263,49 +222,35 @@ void FrmMDI::lblRunMode_MouseUp() {
 // --- tool-bar actions
 
 void FrmMDI::lblMemoryWindow_Click() {
-    WindowRegistry& w = app_.windows();
-    w.move(WindowId::frmDumpSel, 0, pxToTwips(lblMemoryWindow_->x()) - 900);
-    w.bringToFront(WindowId::frmDumpSel);
+    app_.services().memory.openSelector(pxToTwips(lblMemoryWindow_->x()) - 900);
 }
 
 void FrmMDI::lblRegisterWindow_Click() {
-    app_.windows().hide(WindowId::frmDumpSel);
-    app_.windows().bringToFront(WindowId::frmRegister);
+    app_.services().memory.hideSelector();
+    app_.services().memory.showRegisterWindow();
 }
 
 void FrmMDI::lblRegisterHint_Click() {
-    app_.windows().hide(WindowId::frmDumpSel);
-    // Shown or not, the hint window ends up shown, active and in front.
-    app_.windows().bringToFront(WindowId::frmHint);
+    app_.services().memory.hideSelector();
+    app_.services().guide.showHintWindow();
 }
 
 void FrmMDI::lblVersion_Click() {
-    app_.windows().hide(WindowId::frmDumpSel);
+    app_.services().memory.hideSelector();
     if (FrmVersion* v = app_.versionWindow()) v->showWindow();
     QCoreApplication::processEvents();
 }
 
 void FrmMDI::lblDefault_Click() {
-    WindowRegistry& w = app_.windows();
-    w.hide(WindowId::frmDumpSel);
-    w.move(WindowId::frmDefault, 4000, 4700);
-    w.bringToFront(WindowId::frmDefault);
+    app_.services().memory.hideSelector();
+    app_.services().board.openDefaultSettings();
 }
 
 void FrmMDI::lblNagigator_DblClick() {
-    WindowRegistry& w = app_.windows();
-    if (w.isShown(WindowId::frmVersion) || w.isShown(WindowId::frmNavigation)) return;
-    w.hide(WindowId::frmDumpSel);
-    if (!w.window(WindowId::frmNaviList)) return;
-    // The screen's bottom-right corner, 500 twips above its bottom edge and 50 twips
-    // from its right edge; placed again once the list's frame is known.
-    const QRect screenRect = (screen() ? screen() : QGuiApplication::primaryScreen())->geometry();
-    placeOuter(w.frame(WindowId::frmNaviList), [screenRect](QSize outer) {
-        const int top = pxToTwips(screenRect.height() - outer.height()) - 500;
-        const int left = pxToTwips(screenRect.width() - outer.width()) - 50;
-        return screenRect.topLeft() + QPoint(twipsToPx(left), twipsToPx(top));
-    });
-    w.showModal(WindowId::frmNaviList);
+    Services& s = app_.services();
+    if (app_.windows().isShown(WindowId::frmVersion) || s.guide.tourShown()) return;
+    s.memory.hideSelector();
+    s.guide.openTourList();
 }
 
 // --- the exit question

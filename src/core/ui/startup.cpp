@@ -45,9 +45,9 @@ void initMemory(App& app) {
 
 void openChosenDumpWindows(App& app) {
     const auto& open = app.sim.settings.openWindow;
-    if (open[4] != 0) app.hooks().showDumpWindow(1);
-    if (open[5] != 0) app.hooks().showDumpWindow(2);
-    if (open[3] != 0) app.hooks().showDumpWindow(0);
+    if (open[4] != 0) app.services().memory.showDumpWindow(1);
+    if (open[5] != 0) app.services().memory.showDumpWindow(2);
+    if (open[3] != 0) app.services().memory.showDumpWindow(0);
     app.rememberMdiClient();
 }
 
@@ -75,7 +75,7 @@ void runMain(App& app) {
     letPendingMessagesRun();
 
     loadWindows(app);
-    app.hooks().loadNaviIndex();
+    app.services().guide.loadNaviIndex();
     sim.st.startupDone = true;
     sim.initRegisters();
     sim.st.chipMem[addr::kSCR] = 0x05; // continuous scan of SA 1 to 5 from the next step

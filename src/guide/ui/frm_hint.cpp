@@ -27,16 +27,6 @@ constexpr int kPicHintTopTwips = 915;
 // so that no hint list can make the window hold more.
 constexpr qint64 kMaxHintPixels = kMaxPicturePixels;
 
-// The caption without leading and trailing blanks.
-QString trimBlanks(const QString& s) {
-    qsizetype first = 0, last = s.size();
-    while (first < last && s[first] == u' ')
-        ++first;
-    while (last > first && s[last - 1] == u' ')
-        --last;
-    return s.mid(first, last - first);
-}
-
 } // namespace
 
 FrmHint::FrmHint(App& app) : app_(app) {
@@ -119,12 +109,13 @@ bool FrmHint::isShownInMainWindow() const {
 
 void FrmHint::selectHintTab(const QString& regName) {
     if (!isShownInMainWindow()) return;
-    for (int i = 0; i < tabHint_->count(); ++i) {
-        if (!trimBlanks(tabHint_->caption(i)).contains(regName)) continue;
-        tabHint_->setCurrentIndex(i);
-        QCoreApplication::processEvents();
-        return;
-    }
+    std::vector<std::string> captions;
+    for (int i = 0; i < tabHint_->count(); ++i)
+        captions.push_back(tabHint_->caption(i).toStdString());
+    const int tab = hintTabNaming(captions, regName.toStdString());
+    if (tab < 0) return;
+    tabHint_->setCurrentIndex(tab);
+    QCoreApplication::processEvents();
 }
 
 void FrmHint::selectHintTabIndex(int index) {

@@ -2,12 +2,11 @@
 // frmHint: the register hint window, a child window of the main window. Its tabs and
 // pictures come from HintData/RegsterHint.TXT, read once when the window is made; until
 // a picture of the list takes its place it shows its own picture of SSR and HPR. The
-// register and memory windows select its tabs (HintWindowApi). Its close box only hides
-// it: only the program's end destroys it.
-
-#include "guide/ui/hint_window_api.h"
+// register and memory windows select its tabs (the guide's services). Its close box only
+// hides it: only the program's end destroys it.
 
 #include <QPixmap>
+#include <QString>
 #include <QWidget>
 #include <vector>
 
@@ -18,7 +17,7 @@ namespace sertavo {
 class App;
 class HintTabs;
 
-class FrmHint final : public QWidget, public HintWindowApi {
+class FrmHint final : public QWidget {
     Q_OBJECT
 public:
     explicit FrmHint(App& app);
@@ -27,9 +26,11 @@ public:
     // Builds the tabs and pictures from the hint list; run when the window is made.
     void initHint();
 
-    // --- HintWindowApi
-    void selectHintTab(const QString& regName) override;
-    void selectHintTabIndex(int index) override;
+    // The register window's choice: the first tab naming regName (hintTabNaming), then
+    // pending window messages run. Both do nothing while the window is not shown.
+    void selectHintTab(const QString& regName);
+    // The control+DI+DO memory window's choice: tab index, from 0.
+    void selectHintTabIndex(int index);
 
     // One image of ilsHint: the picture, or, when it could not be shown, the file that
     // the list named; the page that says so is drawn when the tab is shown.

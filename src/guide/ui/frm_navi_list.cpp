@@ -1,18 +1,22 @@
 #include "guide/ui/frm_navi_list.h"
 
-#include "board/default_settings.h"
+#include "core/settings.h"
 #include "core/twips.h"
 #include "core/ui/app.h"
 #include "core/ui/fonts.h"
+#include "core/ui/frm_mdi.h"
+#include "core/ui/outer_place.h"
 #include "core/ui/startup.h"
 #include "core/ui/twips_rect.h"
 #include "core/ui/window_look.h"
 #include "guide/ui/frm_navigation.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 
 namespace sertavo {
 
@@ -100,7 +104,7 @@ void FrmNaviList::cmdStart_Click() {
     // Hidden, the list ends its modal showing once this handler is done.
     app_.windows().hide(WindowId::frmNaviList);
     // The recommended settings in memory only; the settings file stays as it is.
-    Mdef_Set(app_.sim.settings, app_.sim.st);
+    setRecommendedSettings(app_.sim.settings, app_.sim.st);
     restartSimulator(app_);
     WindowRegistry& w = app_.windows();
     if (auto* tour = w.as<FrmNavigation>(WindowId::frmNavigation)) {
@@ -111,6 +115,20 @@ void FrmNaviList::cmdStart_Click() {
 
 void FrmNaviList::cmdCancel_Click() {
     app_.windows().hide(WindowId::frmNaviList);
+}
+
+void openTourList(App& app) {
+    WindowRegistry& w = app.windows();
+    if (!w.window(WindowId::frmNaviList)) return;
+    // Placed again once the list's frame is known.
+    const QScreen* screen = app.mainWindow()->screen();
+    const QRect screenRect = (screen ? screen : QGuiApplication::primaryScreen())->geometry();
+    placeOuter(w.frame(WindowId::frmNaviList), [screenRect](QSize outer) {
+        const int top = pxToTwips(screenRect.height() - outer.height()) - 500;
+        const int left = pxToTwips(screenRect.width() - outer.width()) - 50;
+        return screenRect.topLeft() + QPoint(twipsToPx(left), twipsToPx(top));
+    });
+    w.showModal(WindowId::frmNaviList);
 }
 
 } // namespace sertavo

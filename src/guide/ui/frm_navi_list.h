@@ -45,4 +45,9 @@ private:
     QLabel* label1_ = nullptr;
 };
 
+// The main window's "Navigator": the list, modal, with its frame's bottom-right corner at
+// the screen's bottom right, 500 twips above its bottom edge and 50 twips from its right
+// edge. Returns when the list is hidden.
+void openTourList(App& app);
+
 } // namespace sertavo

@@ -7,6 +7,7 @@
 #include "guide/ui/frm_navigation.h"
 
 #include <memory>
+#include <string_view>
 
 namespace sertavo {
 
@@ -21,7 +22,20 @@ void registerGuideWindows(App& app) {
           [navi](App& a) { return new FrmNavigation(a, navi); });
     w.add(WindowId::frmHint, WindowPlace::MdiChild, [](App& a) { return new FrmHint(a); });
 
-    app.hooks().loadNaviIndex = [&app, navi] {
+    GuideServices& s = app.services().guide;
+    s.selectHintTab = [&app](std::string_view regName) {
+        if (auto* hint = app.windows().existingAs<FrmHint>(WindowId::frmHint))
+            hint->selectHintTab(QString::fromUtf8(regName.data(), qsizetype(regName.size())));
+    };
+    s.selectHintTabIndex = [&app](int index) {
+        if (auto* hint = app.windows().existingAs<FrmHint>(WindowId::frmHint))
+            hint->selectHintTabIndex(index);
+    };
+    // Shown or not, the hint window ends up shown, active and in front.
+    s.showHintWindow = [&app] { app.windows().bringToFront(WindowId::frmHint); };
+    s.tourShown = [&app] { return app.windows().isShown(WindowId::frmNavigation); };
+    s.openTourList = [&app] { openTourList(app); };
+    s.loadNaviIndex = [&app, navi] {
         app.showProgress(QStringLiteral("ナビゲーションウィンドウ設定中です。"));
         *navi = loadNaviIndex(app.programFolder().toStdString());
     };

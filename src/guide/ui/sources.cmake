@@ -8,7 +8,6 @@ target_sources(sertavo_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/frm_navigation.h
   ${CMAKE_CURRENT_LIST_DIR}/hint_tabs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/hint_tabs.h
-  ${CMAKE_CURRENT_LIST_DIR}/hint_window_api.h
   ${CMAKE_CURRENT_LIST_DIR}/navi_row.cpp
   ${CMAKE_CURRENT_LIST_DIR}/navi_row.h
   ${CMAKE_CURRENT_LIST_DIR}/register_guide_windows.cpp

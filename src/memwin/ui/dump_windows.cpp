@@ -16,14 +16,14 @@ FrmDump* dumpWindow(App& app, int area) {
     return app.windows().as<FrmDump>(dumpWindowId(area));
 }
 
-void refreshDump(App& app, int area) {
+void refreshDump(App& app, int area, DumpRedraw redraw) {
     // Reaching a window that was closed builds it again, hidden; only a shown one draws.
-    if (FrmDump* w = dumpWindow(app, area)) w->refreshDump();
+    if (FrmDump* w = dumpWindow(app, area)) w->refreshDump(redraw);
 }
 
-void refreshAllDumps(App& app) {
+void refreshAllDumps(App& app, DumpRedraw redraw) {
     for (int area = 0; area < kDumpAreaCount; ++area)
-        refreshDump(app, area);
+        refreshDump(app, area, redraw);
 }
 
 void initDumpLayout(App& app, int area) {
@@ -39,10 +39,7 @@ void initDumpLayout(App& app, int area) {
         else
             w->setDumpHeaderLittle();
     }
-    SimState& st = app.sim.st;
-    st.dumpRefreshAll = true;
-    refreshAllDumps(app);
-    st.dumpRefreshAll = false;
+    refreshAllDumps(app, DumpRedraw::Everything);
 }
 
 void showDumpWindow(App& app, int area) {

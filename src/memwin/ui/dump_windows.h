@@ -3,6 +3,8 @@
 // refresh of the shown ones after each tick, the layout for the bus type, showing a
 // window, and opening the Memory Write dialog below a cell.
 
+#include "memwin/dump_cells.h"
+
 namespace sertavo {
 
 class App;
@@ -12,10 +14,10 @@ class FrmDump;
 // does not exist; nullptr when no memory window is registered.
 FrmDump* dumpWindow(App& app, int area);
 
-// Redraws one window if it is shown.
-void refreshDump(App& app, int area);
+// Redraws one window if it is shown: the bytes that changed, or every byte.
+void refreshDump(App& app, int area, DumpRedraw redraw = DumpRedraw::Changed);
 // refreshDump for areas 0, 1 and 2.
-void refreshAllDumps(App& app);
+void refreshAllDumps(App& app, DumpRedraw redraw = DumpRedraw::Changed);
 // Lays out the window of area (-1: all three) for the bus type, then redraws every shown
 // window in full.
 void initDumpLayout(App& app, int area);

@@ -14,7 +14,6 @@
 #include "memwin/ui/child_activation.h"
 #include "memwin/ui/dialog_look.h"
 #include "memwin/ui/dump_windows.h"
-#include "memwin/ui/hint_tab.h"
 #include "memwin/ui/keep_on_top.h"
 
 #include <QCheckBox>
@@ -54,9 +53,10 @@ QLabel* statusLabel(QWidget* parent, const char* name, const TwipsRect& place, c
 
 } // namespace
 
-FrmDump::FrmDump(App& app, int area, std::shared_ptr<DumpGlyphs> glyphs)
+FrmDump::FrmDump(App& app, int area, std::shared_ptr<DumpGlyphs> glyphs,
+                 std::shared_ptr<DumpShadow> shadow)
     : app_(app), area_(area), rowText_(dumpRowLabel(area, 0)), glyphs_(std::move(glyphs)),
-      dblClickCursor_(dblClickCursor()), cells_(area) {
+      shadow_(std::move(shadow)), dblClickCursor_(dblClickCursor()), cells_(area) {
     setWindowTitle(fromView(kDumpAreas[area].caption));
     // Fixed single border, a close box, no minimise or maximise button.
     setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -188,9 +188,10 @@ void FrmDump::cmbBit_Click(int i) {
 
 // --- refresh and fade
 
-void FrmDump::refreshDump() {
+void FrmDump::refreshDump(DumpRedraw redraw) {
     if (!isShown()) return;
-    const auto changed = cells_.refreshDump(app_.sim.st, app_.sim.settings.cpuType);
+    const auto changed =
+        cells_.refreshDump(app_.sim.st, *shadow_, app_.sim.settings.cpuType, redraw);
     if (changed.empty()) return;
     picture1_->updateCells(changed);
     picture2_->updateCells(changed);
@@ -259,7 +260,7 @@ void FrmDump::cellDblClick(int k, bool ascii) {
         app_.showMessage(fromView(refusal));
         return;
     }
-    if (!ascii && dumpCellSelectsHintTab(area_, k)) selectHintTabIndex(app_, 6);
+    if (!ascii && dumpCellSelectsHintTab(area_, k)) app_.services().guide.selectHintTabIndex(6);
     const int left = ascii ? pxToTwips(picture2_->x()) + asciiCellLeft(k)
                            : pxToTwips(picture1_->x()) + hexCellLeft(k);
     openEditMemory(app_, *this, k, left + pxToTwips(outerFrame()->x()));

@@ -31,7 +31,8 @@ class App;
 class FrmDump final : public QWidget {
     Q_OBJECT
 public:
-    FrmDump(App& app, int area, std::shared_ptr<DumpGlyphs> glyphs);
+    FrmDump(App& app, int area, std::shared_ptr<DumpGlyphs> glyphs,
+            std::shared_ptr<DumpShadow> shadow);
     ~FrmDump() override;
 
     int area() const { return area_; }
@@ -52,8 +53,8 @@ public:
     void setDumpHeaderBig() { setDumpHeader(); }
     void setByteLayout() { applyLayout(0); }
     void setWordLayout() { applyLayout(1); }
-    // Redraws the bytes that changed (every byte while dumpRefreshAll is set) when shown.
-    void refreshDump();
+    // Redraws the bytes that changed, or every byte, when shown.
+    void refreshDump(DumpRedraw redraw = DumpRedraw::Changed);
 
     // --- handlers
     void cmbBit_Click(int i);
@@ -107,6 +108,7 @@ private:
     const int area_;
     const std::string rowText_;
     const std::shared_ptr<DumpGlyphs> glyphs_;
+    const std::shared_ptr<DumpShadow> shadow_;
     const QCursor dblClickCursor_;
     DumpCells cells_;
     int16_t piMode_ = 1;

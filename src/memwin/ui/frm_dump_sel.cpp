@@ -130,10 +130,8 @@ void FrmDumpSel::openMemoryRead() {
     }
     WindowRegistry& w = app_.windows();
     // The board window's place in the client area, taken as a place on the screen.
-    const QWidget* board = w.frame(WindowId::frmHard);
-    const QPoint corner = board ? board->pos() : QPoint();
-    w.move(WindowId::frmMemoryRead, pxToTwips(corner.y()) + kMemoryReadTop,
-           pxToTwips(corner.x()) + kMemoryReadLeft);
+    const TwipsPoint board = app_.services().board.boardWindowPlace();
+    w.move(WindowId::frmMemoryRead, board.top + kMemoryReadTop, board.left + kMemoryReadLeft);
     w.bringToFront(WindowId::frmMemoryRead);
 }
 

@@ -4,6 +4,8 @@
 #include "memwin/dump_layout.h"
 #include "memwin/memory_write.h"
 #include "memwin/ui/dialog_look.h"
+#include "memwin/ui/dump_windows.h"
+#include "memwin/ui/frm_register.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -79,16 +81,16 @@ void FrmEditMemory::cmdAction_Click(int index) {
     if (index == 1) {
         markWord(false);
         hide();
-        app_.hooks().refreshAllDumps();
-        app_.hooks().showRegisterValues();
+        refreshAllDumps(app_);
+        showRegisterValues(app_);
         return;
     }
     const MemoryWriteResult r = writeMemory(app_.sim, cellAddress(), sixteenBitAccess(),
                                             txtWriteData()->text().toStdString());
     markWord(false);
     // The refresh marks again whatever the write changed.
-    app_.hooks().refreshAllDumps();
-    app_.hooks().showRegisterValues();
+    refreshAllDumps(app_);
+    showRegisterValues(app_);
     hide();
     if (!r.message.empty()) app_.showMessageOnForm(fromView(r.message), this);
 }

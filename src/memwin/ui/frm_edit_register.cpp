@@ -4,7 +4,9 @@
 #include "memwin/register_view.h"
 #include "memwin/register_write.h"
 #include "memwin/ui/dialog_look.h"
+#include "memwin/ui/dump_windows.h"
 #include "memwin/ui/frm_memory_read.h"
+#include "memwin/ui/frm_register.h"
 
 #include <QLabel>
 
@@ -82,8 +84,8 @@ void FrmEditRegister::cmdAction_Click(int index) {
     }
     const RegisterWriteResult r =
         writeRegister(app_.sim, piAdress, piMode == 0, piHL, txtWriteData()->text().toStdString());
-    app_.hooks().refreshAllDumps();
-    app_.hooks().showRegisterValues();
+    refreshAllDumps(app_);
+    showRegisterValues(app_);
     closing(QString::fromStdString(r.text), isWarning(r.message));
     // The Memory Read window's last result may no longer hold for the new protection.
     if (r.hprLowChanged) {

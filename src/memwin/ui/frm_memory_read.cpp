@@ -4,7 +4,7 @@
 #include "core/ui/app.h"
 #include "core/ui/fonts.h"
 #include "memwin/ui/dialog_look.h"
-#include "memwin/ui/hex_entry_box.h"
+#include "shared/ui/hex_entry_box.h"
 
 #include <QCloseEvent>
 #include <QLabel>

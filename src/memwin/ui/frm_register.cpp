@@ -11,9 +11,7 @@
 #include "memwin/dump_layout.h"
 #include "memwin/ui/caption_pictures.h"
 #include "memwin/ui/dialog_look.h"
-#include "memwin/ui/hint_tab.h"
 #include "memwin/ui/write_dialog_requests.h"
-#include "platform/number_text.h"
 
 #include <QLabel>
 
@@ -41,7 +39,8 @@ template <class Label> Label* label(QWidget* parent, const RegisterLabel& l, int
 
 } // namespace
 
-FrmRegister::FrmRegister(App& app) : app_(app) {
+FrmRegister::FrmRegister(App& app, std::shared_ptr<RegisterShadow> shadow)
+    : app_(app), shadow_(std::move(shadow)) {
     setWindowTitle(QStringLiteral("Register Window"));
     // Fixed single border, a close box, no minimise or maximise button. Owned by the main
     // window, it stays above it: as a dialog, the window system is told so.
@@ -147,7 +146,7 @@ void FrmRegister::showRegisterValues() {
             lblBinL(row)->setText(QString::fromLatin1(byteToBin(lo)));
         }
     }
-    paintHalves(marks_.showRegisterValues(st));
+    paintHalves(marks_.showRegisterValues(st, *shadow_));
 }
 
 void FrmRegister::timRegister_Timer() {
@@ -179,9 +178,9 @@ void FrmRegister::editRegister(const QString& regName, int row, int half) {
         app_.showMessage(fromView(refusal));
         return;
     }
-    const auto address = static_cast<int>(readHex(getRegAddress(regName.toStdString())));
+    const int address = registerAddress(regName.toStdString());
     const bool sixteen = isSixteenBitBus(app_.sim.settings.cpuType);
-    selectHintTab(app_, regName);
+    app_.services().guide.selectHintTab(regName.toStdString());
 
     WindowRegistry& w = app_.windows();
     w.window(WindowId::frmEditRegister);
@@ -193,6 +192,11 @@ void FrmRegister::editRegister(const QString& regName, int row, int half) {
     prepareRegisterWriteDialog(app_, {regName, address, row, half, sixteen});
     app_.messageWindow()->hide();
     w.showModal(WindowId::frmEditRegister);
+}
+
+void showRegisterValues(App& app) {
+    if (auto* r = app.windows().existingAs<FrmRegister>(WindowId::frmRegister))
+        r->showRegisterValues();
 }
 
 } // namespace sertavo

@@ -20,7 +20,7 @@ class ClickLabel;
 class FrmRegister final : public QWidget {
     Q_OBJECT
 public:
-    explicit FrmRegister(App& app);
+    FrmRegister(App& app, std::shared_ptr<RegisterShadow> shadow);
     ~FrmRegister() override;
 
     // Rewrites the captions and marks the bytes that changed; nothing while hidden.
@@ -66,10 +66,14 @@ private:
     QLabel* lblBin0_ = nullptr;
     CaptionPictures* captionPictures_ = nullptr;
     RegisterMarks marks_;
+    const std::shared_ptr<RegisterShadow> shadow_;
     // The bytes the captions show now (-1: still the design captions), so that a
     // refresh builds no text for a byte that did not change.
     std::array<std::array<int, 2>, kRegisterRowCount + 1> shown_{};
     QTimer timRegister_;
 };
+
+// showRegisterValues of the register window when it exists.
+void showRegisterValues(App& app);
 
 } // namespace sertavo

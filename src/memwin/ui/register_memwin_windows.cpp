@@ -20,25 +20,45 @@ void registerMemwinWindows(App& app) {
     // The cells' drawn texts, shared by the three memory windows and kept across their
     // rebuilds.
     auto glyphs = std::make_shared<DumpGlyphs>();
+    // What the windows last drew, also kept across their rebuilds.
+    auto dumpShadow = std::make_shared<DumpShadow>();
+    auto registerShadow = std::make_shared<RegisterShadow>();
     for (int area = 0; area < kDumpAreaCount; ++area)
-        w.add(dumpWindowId(area), WindowPlace::MdiChild,
-              [glyphs, area](App& a) { return new FrmDump(a, area, glyphs); });
+        w.add(dumpWindowId(area), WindowPlace::MdiChild, [glyphs, dumpShadow, area](App& a) {
+            return new FrmDump(a, area, glyphs, dumpShadow);
+        });
     w.add(WindowId::frmDumpSel, WindowPlace::MdiChild, [](App& a) { return new FrmDumpSel(a); });
-    w.add(WindowId::frmRegister, WindowPlace::Owned, [](App& a) { return new FrmRegister(a); });
+    w.add(WindowId::frmRegister, WindowPlace::Owned,
+          [registerShadow](App& a) { return new FrmRegister(a, registerShadow); });
     w.add(WindowId::frmEditMemory, WindowPlace::Unowned,
           [](App& a) { return new FrmEditMemory(a); });
     w.add(WindowId::frmEditRegister, WindowPlace::Owned,
           [](App& a) { return new FrmEditRegister(a); });
     w.add(WindowId::frmMemoryRead, WindowPlace::Owned, [](App& a) { return new FrmMemoryRead(a); });
 
-    WindowHooks& h = app.hooks();
-    h.refreshAllDumps = [&app] { refreshAllDumps(app); };
-    h.initDumpLayout = [&app](int area) { initDumpLayout(app, area); };
-    h.showDumpWindow = [&app](int area) { showDumpWindow(app, area); };
-    h.showRegisterValues = [&app] {
-        if (auto* r = app.windows().existingAs<FrmRegister>(WindowId::frmRegister))
-            r->showRegisterValues();
+    MemoryWindowServices& s = app.services().memory;
+    s.refreshAllDumps = [&app] { refreshAllDumps(app); };
+    s.memoryCleared = [&app, dumpShadow] {
+        dumpShadow->fill(0);
+        refreshAllDumps(app, DumpRedraw::Everything);
     };
+    s.showRegisterValues = [&app] { showRegisterValues(app); };
+    s.registersInitialised = [&app, registerShadow] {
+        registerShadow->registersInitialised(app.sim.st);
+        showRegisterValues(app);
+    };
+    s.initDumpLayout = [&app](int area) { initDumpLayout(app, area); };
+    s.showDumpWindow = [&app](int area) { showDumpWindow(app, area); };
+    s.hideMemoryRead = [&app] {
+        if (app.windows().isShown(WindowId::frmMemoryRead))
+            app.windows().hide(WindowId::frmMemoryRead);
+    };
+    s.openSelector = [&app](int leftTwips) {
+        app.windows().move(WindowId::frmDumpSel, 0, leftTwips);
+        app.windows().bringToFront(WindowId::frmDumpSel);
+    };
+    s.hideSelector = [&app] { app.windows().hide(WindowId::frmDumpSel); };
+    s.showRegisterWindow = [&app] { app.windows().bringToFront(WindowId::frmRegister); };
 }
 
 } // namespace sertavo

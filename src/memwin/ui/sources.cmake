@@ -25,10 +25,6 @@ target_sources(sertavo_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/frm_memory_read.h
   ${CMAKE_CURRENT_LIST_DIR}/frm_register.cpp
   ${CMAKE_CURRENT_LIST_DIR}/frm_register.h
-  ${CMAKE_CURRENT_LIST_DIR}/hex_entry_box.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/hex_entry_box.h
-  ${CMAKE_CURRENT_LIST_DIR}/hint_tab.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/hint_tab.h
   ${CMAKE_CURRENT_LIST_DIR}/keep_on_top.cpp
   ${CMAKE_CURRENT_LIST_DIR}/keep_on_top.h
   ${CMAKE_CURRENT_LIST_DIR}/register_memwin_windows.cpp

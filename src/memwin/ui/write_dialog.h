@@ -5,7 +5,7 @@
 // and their life: shown modal, left only through the two buttons, then hidden and
 // reused by the next double-click.
 
-#include "memwin/ui/hex_entry_box.h"
+#include "shared/ui/hex_entry_box.h"
 
 #include <QDialog>
 #include <QRect>

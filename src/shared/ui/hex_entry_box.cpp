@@ -1,4 +1,4 @@
-#include "memwin/ui/hex_entry_box.h"
+#include "shared/ui/hex_entry_box.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
