@@ -9,6 +9,7 @@
 // board No5's output pins and motor redrawn). Runs offscreen unless QT_QPA_PLATFORM
 // says otherwise.
 
+#include "board/ui/board_windows.h"
 #include "board/ui/frm_hard.h"
 #include "board/ui/register_board_windows.h"
 #include "core/ui/app.h"
@@ -42,7 +43,7 @@ int main(int argc, char** argv) {
     // The ticks are driven here, one after the other, each followed by the redraw.
     mdi->lblRunMode_Click(1);
     auto& st = app.sim.st;
-    auto* board = app.windows().existingAs<sertavo::FrmHard>(sertavo::WindowId::frmHard);
+    auto* board = app.windows().existingAs<sertavo::FrmHard>(sertavo::board_windows::frmHard);
     if (!board || !board->isVisible()) {
         std::printf("the board window is not shown\n");
         return 1;

@@ -8,11 +8,13 @@
 // every byte of 000H-57FH changes before every tick (random bytes: all 1408 cells of the
 // three windows redrawn, in red). Runs offscreen unless QT_QPA_PLATFORM says otherwise.
 
+#include "board/ui/board_windows.h"
 #include "board/ui/register_board_windows.h"
 #include "core/ui/app.h"
 #include "core/ui/frm_mdi.h"
 #include "core/ui/register_core_windows.h"
 #include "core/ui/startup.h"
+#include "memwin/ui/memwin_windows.h"
 #include "memwin/ui/register_memwin_windows.h"
 #include "timing_common.h"
 
@@ -48,9 +50,10 @@ int main(int argc, char** argv) {
 
     sertavo::WindowRegistry& w = app.windows();
     int shown = 0;
-    for (sertavo::WindowId id : {sertavo::WindowId::frmHard, sertavo::WindowId::frmRegister,
-                                 sertavo::WindowId::frmDumpCDIO, sertavo::WindowId::frmDumpC17,
-                                 sertavo::WindowId::frmDumpDRC})
+    for (sertavo::WindowId id :
+         {sertavo::board_windows::frmHard, sertavo::memwin_windows::frmRegister,
+          sertavo::memwin_windows::frmDumpCDIO, sertavo::memwin_windows::frmDumpC17,
+          sertavo::memwin_windows::frmDumpDRC})
         shown += w.isShown(id) ? 1 : 0;
     if (shown != 5) {
         std::printf("not every window is shown (%d of 5)\n", shown);

@@ -3,6 +3,7 @@
 // core's and the board's windows, stopped so that the tests step the simulation
 // themselves.
 
+#include "board/ui/board_windows.h"
 #include "board/ui/frm_hard.h"
 #include "board/ui/register_board_windows.h"
 #include "core/ui/register_core_windows.h"
@@ -36,7 +37,7 @@ public:
         app->mainWindow()->lblRunMode_Click(1);
     }
 
-    FrmHard* board() { return app->windows().existingAs<FrmHard>(WindowId::frmHard); }
+    FrmHard* board() { return app->windows().existingAs<FrmHard>(board_windows::frmHard); }
     BoardParts& parts() { return board()->parts(); }
     Wiring& wiring() { return app->sim.wiring; }
     QWidget* part(PartKind k, int i = 0) { return board()->partWidget({k, uint8_t(i)}); }

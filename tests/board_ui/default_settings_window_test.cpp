@@ -1,6 +1,7 @@
 // The default-settings window: opened from the tool bar, filled from the settings
 // file, and its four buttons.
 
+#include "board/ui/board_windows.h"
 #include "board/ui/frm_default.h"
 #include "board_ui_fixture.h"
 #include "core/twips.h"
@@ -19,7 +20,7 @@ namespace {
 
 FrmDefault* openDefault(BoardProgram& p) {
     click(p.mainWindow()->lblDefault());
-    return p.app->windows().existingAs<FrmDefault>(WindowId::frmDefault);
+    return p.app->windows().existingAs<FrmDefault>(board_windows::frmDefault);
 }
 
 QByteArray settingsFile(const Shell& s) {
@@ -105,7 +106,7 @@ void DefaultSettingsWindowTest::closeKeepsUnsavedChangesUntilTheCloseBox() {
 
     // Closed with the close box, the window is built again from the file.
     d->close();
-    QTRY_VERIFY(!p.app->windows().existing(WindowId::frmDefault));
+    QTRY_VERIFY(!p.app->windows().existing(board_windows::frmDefault));
     d = openDefault(p);
     QVERIFY(!d->chkDef(5)->isChecked());
     QCOMPARE(d->cmbIOS()->currentIndex(), 5);
@@ -178,7 +179,7 @@ void DefaultSettingsWindowTest::applyNowRestartsFromTheControlsInRun() {
     press(d, FrmDefault::kApply);
 
     QVERIFY(!d->isVisible());
-    QVERIFY(!p.app->windows().isShown(WindowId::frmKAIROZU));
+    QVERIFY(!p.app->windows().isShown(board_windows::frmKAIROZU));
     QVERIFY(!oldBoard);
     QVERIFY(p.board());
     const Simulator& sim = p.app->sim;
@@ -203,10 +204,10 @@ void DefaultSettingsWindowTest::mdefSetLeavesControlsAndFileAlone() {
         openingIni({}, {{"CPUTYPE", "3"}, {"IOS-TQ220", "2"}, {"CABLECONNECTION", "0"}}));
     const QByteArray file = settingsFile(p);
     WindowRegistry& w = p.app->windows();
-    auto* api = w.as<FrmDefault>(WindowId::frmDefault);
+    auto* api = w.as<FrmDefault>(board_windows::frmDefault);
     QVERIFY(api);
     api->Mdef_Set();
-    QVERIFY(!w.isShown(WindowId::frmDefault));
+    QVERIFY(!w.isShown(board_windows::frmDefault));
 
     Simulator recommended;
     settingsWith(recommended);
@@ -215,7 +216,7 @@ void DefaultSettingsWindowTest::mdefSetLeavesControlsAndFileAlone() {
     QCOMPARE(p.app->sim.settings, want);
     QCOMPARE(p.app->sim.st.board5IOS, int16_t{5});
     // The controls still show the file.
-    auto* d = w.existingAs<FrmDefault>(WindowId::frmDefault);
+    auto* d = w.existingAs<FrmDefault>(board_windows::frmDefault);
     QCOMPARE(d->cmbCPUType()->currentIndex(), 3);
     QCOMPARE(d->cmbIOS()->currentIndex(), 2);
     QVERIFY(!d->chkDef(0)->isChecked());

@@ -2,10 +2,12 @@
 // with the mouse and following the board's settings.
 
 #include "assets/commentary_images.h"
+#include "board/ui/board_windows.h"
 #include "board/ui/frm_kairozu.h"
 #include "board/ui/frm_pelmo.h"
 #include "board_ui_fixture.h"
 #include "core/twips.h"
+#include "memwin/ui/memwin_windows.h"
 #include "platform/ui/outside_picture.h"
 
 #include <QDir>
@@ -18,11 +20,11 @@ using namespace sertavo::test;
 namespace {
 
 FrmKairozu* diagram(BoardProgram& p) {
-    return p.app->windows().existingAs<FrmKairozu>(WindowId::frmKAIROZU);
+    return p.app->windows().existingAs<FrmKairozu>(board_windows::frmKAIROZU);
 }
 
 bool diagramShown(BoardProgram& p) {
-    return p.app->windows().isShown(WindowId::frmKAIROZU);
+    return p.app->windows().isShown(board_windows::frmKAIROZU);
 }
 
 QImage fileImage(BoardProgram& p, const std::string& name) {
@@ -66,7 +68,7 @@ void switchTransfer(BoardProgram& p) {
 }
 
 FrmPelmo* commentary(BoardProgram& p) {
-    return p.app->windows().existingAs<FrmPelmo>(WindowId::frmPelmo);
+    return p.app->windows().existingAs<FrmPelmo>(board_windows::frmPelmo);
 }
 
 // Where the commentary stands for these offsets from the board window (at 0, 0).
@@ -95,7 +97,7 @@ void DiagramAndCommentaryTest::chipOpensItsDiagramWhichFollowsTheJumpers() {
     verifyDiagram(p, "TQ230_FULL_8BIT.BMP");
     FrmKairozu* k = diagram(p);
     QCOMPARE(k->windowTitle(), QStringLiteral("回路図"));
-    QWidget* frame = p.app->windows().frame(WindowId::frmKAIROZU);
+    QWidget* frame = p.app->windows().frame(board_windows::frmKAIROZU);
     QCOMPARE(frame->pos(), QPoint(twipsToPx(10050), 0));
     QVERIFY(!(frame->windowFlags() & Qt::WindowMinMaxButtonsHint));
 
@@ -109,7 +111,7 @@ void DiagramAndCommentaryTest::chipOpensItsDiagramWhichFollowsTheJumpers() {
     verifyDiagram(p, "TQ220_IOS_5.BMP", "Tq220_add_half.bmp");
 
     // Hidden, the window redraws nothing, not even the diagram it showed last.
-    p.app->windows().hide(WindowId::frmKAIROZU);
+    p.app->windows().hide(board_windows::frmKAIROZU);
     switchTransfer(p);
     QVERIFY(!diagramShown(p));
     QCOMPARE(diagram(p)->files().main, std::string("TQ220_IOS_5.BMP"));
@@ -158,7 +160,7 @@ void DiagramAndCommentaryTest::iosChangeRedrawsOnlyBoardNo5sDiagram() {
     // Redrawn after the board window has taken its new width, the diagram is in front.
     QCoreApplication::processEvents();
     QCOMPARE(p.mainWindow()->mdiArea()->activeSubWindow(),
-             p.app->windows().frame(WindowId::frmKAIROZU));
+             p.app->windows().frame(board_windows::frmKAIROZU));
 
     dblClick(p.part(PartKind::picTQ2, 1));
     dblClick(p.part(PartKind::picIOS));
@@ -202,13 +204,13 @@ void DiagramAndCommentaryTest::activationHidesTheMemoryWindowSelector() {
     BoardProgram p;
     linkDiagrams(p);
     WindowRegistry& w = p.app->windows();
-    w.add(WindowId::frmDumpSel, WindowPlace::MdiChild, [](App&) { return new QWidget; });
-    p.app->services().memory.hideSelector = [&w] { w.hide(WindowId::frmDumpSel); };
-    w.bringToFront(WindowId::frmDumpSel);
-    QVERIFY(w.isShown(WindowId::frmDumpSel));
+    w.add(memwin_windows::frmDumpSel, WindowPlace::MdiChild, [](App&) { return new QWidget; });
+    p.app->services().memory.hideSelector = [&w] { w.hide(memwin_windows::frmDumpSel); };
+    w.bringToFront(memwin_windows::frmDumpSel);
+    QVERIFY(w.isShown(memwin_windows::frmDumpSel));
     dblClick(p.part(PartKind::picTQ2, 0));
-    QVERIFY(!w.isShown(WindowId::frmDumpSel));
-    QCOMPARE(p.mainWindow()->mdiArea()->activeSubWindow(), w.frame(WindowId::frmKAIROZU));
+    QVERIFY(!w.isShown(memwin_windows::frmDumpSel));
+    QCOMPARE(p.mainWindow()->mdiArea()->activeSubWindow(), w.frame(board_windows::frmKAIROZU));
 }
 
 void DiagramAndCommentaryTest::strobeSwitchTogglesAndExplains() {
@@ -253,7 +255,7 @@ void DiagramAndCommentaryTest::strobeTerminalExplainsWithoutSwitching() {
     dblClick(p.part(PartKind::picSTB, 0)); // moves the window to No1
     FrmPelmo* m = commentary(p);
     QCOMPARE(m->picture(), 1);
-    p.app->windows().frame(WindowId::frmPelmo)->close();
+    p.app->windows().frame(board_windows::frmPelmo)->close();
     QTRY_VERIFY(!commentary(p));
 
     dblClick(p.part(PartKind::picSTB, 9));

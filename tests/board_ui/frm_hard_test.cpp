@@ -2,8 +2,10 @@
 // jumpers, IOS modes, and what a frame of the scan engine redraws.
 
 #include "assets/mouse_cursors.h"
+#include "board/ui/board_windows.h"
 #include "board_ui_fixture.h"
 #include "core/twips.h"
+#include "memwin/ui/memwin_windows.h"
 #include "memwin/ui/register_memwin_windows.h"
 
 #include <QContextMenuEvent>
@@ -184,9 +186,9 @@ void FrmHardTest::busTypeChoiceReachesTheMemoryWindows() {
     QList<int> layouts;
     p.app->services().memory.initDumpLayout = [&](int area) { layouts << area; };
     WindowRegistry& w = p.app->windows();
-    w.add(WindowId::frmMemoryRead, WindowPlace::Owned, [](App&) { return new QWidget; });
-    p.app->services().memory.hideMemoryRead = [&w] { w.hide(WindowId::frmMemoryRead); };
-    w.show(WindowId::frmMemoryRead);
+    w.add(memwin_windows::frmMemoryRead, WindowPlace::Owned, [](App&) { return new QWidget; });
+    p.app->services().memory.hideMemoryRead = [&w] { w.hide(memwin_windows::frmMemoryRead); };
+    w.show(memwin_windows::frmMemoryRead);
 
     dblClick(p.part(PartKind::picCPU));
     chooseItem(p.list(PartKind::cmbCPUType), 2);
@@ -194,7 +196,7 @@ void FrmHardTest::busTypeChoiceReachesTheMemoryWindows() {
     // The memory windows are laid out for the new bus; Memory Read works only on an
     // 8-bit bus and goes.
     QCOMPARE(layouts, QList<int>{-1});
-    QVERIFY(!w.isShown(WindowId::frmMemoryRead));
+    QVERIFY(!w.isShown(memwin_windows::frmMemoryRead));
 }
 
 void FrmHardTest::dipSwitchClickReachesDI() {
@@ -325,7 +327,7 @@ void FrmHardTest::restartRebuildsTheWindow() {
     QVERIFY(p.board());
     QCOMPARE(p.parts().picPI[3].tag, std::string("I0"));
     QVERIFY(p.part(PartKind::picBoard, 2)->isVisible());
-    QVERIFY(p.app->windows().isShown(WindowId::frmHard));
+    QVERIFY(p.app->windows().isShown(board_windows::frmHard));
     QCOMPARE(p.app->sim.settings.satSA[2], 5);
 }
 
@@ -404,8 +406,8 @@ void FrmHardTest::toolTipsWhileAnotherWindowIsActive() {
     Shell shell(iniWith(), {registerCoreWindows, registerBoardWindows, registerMemwinWindows});
     shell.boot();
     shell.mainWindow()->lblRunMode_Click(kStop);
-    auto* board = shell.app->windows().existingAs<FrmHard>(WindowId::frmHard);
-    QWidget* reg = shell.app->windows().frame(WindowId::frmRegister);
+    auto* board = shell.app->windows().existingAs<FrmHard>(board_windows::frmHard);
+    QWidget* reg = shell.app->windows().frame(memwin_windows::frmRegister);
     QVERIFY(QTest::qWaitForWindowExposed(shell.mainWindow()));
     QVERIFY(reg && reg->isVisible());
     reg->activateWindow();

@@ -2,6 +2,7 @@
 // scrolled out and left pending on the board; cancelling; the refusal while a word is
 // pending.
 
+#include "board/ui/board_windows.h"
 #include "board/ui/frm_edit_serial.h"
 #include "board_ui_fixture.h"
 #include "core/twips.h"
@@ -18,7 +19,7 @@ using namespace sertavo::test;
 namespace {
 
 FrmEditSerial* generator(BoardProgram& p) {
-    return p.app->windows().existingAs<FrmEditSerial>(WindowId::frmEditSerial);
+    return p.app->windows().existingAs<FrmEditSerial>(board_windows::frmEditSerial);
 }
 
 // Double-clicks board b's serial input and runs f on the generator once it is up and
@@ -71,7 +72,7 @@ void SerialGeneratorWindowTest::startSendsTheWordAndRefusesUntilItIsRead() {
     BoardProgram p;
     p.mainWindow()->lblRunMode_Click(0); // RUN: the tick goes on during the modal wait
     FrmEditSerial* gen =
-        qobject_cast<FrmEditSerial*>(p.app->windows().window(WindowId::frmEditSerial));
+        qobject_cast<FrmEditSerial*>(p.app->windows().window(board_windows::frmEditSerial));
     QSignalSpy ticks(&gen->timEnter(), &QTimer::timeout);
     const uint64_t stepsBefore = p.mainWindow()->simulationSteps();
 

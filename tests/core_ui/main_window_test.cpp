@@ -2,9 +2,13 @@
 // mark, the tool-bar actions and the exit question.
 
 #include "assets/mouse_cursors.h"
+#include "board/ui/board_windows.h"
 #include "core/twips.h"
+#include "core/ui/core_windows.h"
 #include "core/ui/frm_version.h"
 #include "core/ui/startup.h"
+#include "guide/ui/guide_windows.h"
+#include "memwin/ui/memwin_windows.h"
 #include "stand_ins.h"
 
 #include <QLabel>
@@ -291,35 +295,35 @@ void MainWindowTest::toolBarActions() {
     // "Memory Window" shows the selector just below the tool bar, again and again.
     for (int i = 0; i < 2; ++i) {
         QTest::mouseClick(mdi_->lblMemoryWindow(), Qt::LeftButton);
-        QVERIFY(w.isShown(WindowId::frmDumpSel));
-        QCOMPARE(clientPos(*app_, WindowId::frmDumpSel), QPoint(334, 0)); // 5910 - 900 twips
+        QVERIFY(w.isShown(memwin_windows::frmDumpSel));
+        QCOMPARE(clientPos(*app_, memwin_windows::frmDumpSel), QPoint(334, 0)); // 5910 - 900 twips
     }
     // Every other action hides it first.
     QTest::mouseClick(mdi_->lblRunMode(0), Qt::LeftButton);
-    QVERIFY(!w.isShown(WindowId::frmDumpSel));
+    QVERIFY(!w.isShown(memwin_windows::frmDumpSel));
 
-    w.hide(WindowId::frmRegister);
+    w.hide(memwin_windows::frmRegister);
     QTest::mouseClick(mdi_->lblMemoryWindow(), Qt::LeftButton);
     QTest::mouseClick(mdi_->lblRegisterWindow(), Qt::LeftButton);
-    QVERIFY(!w.isShown(WindowId::frmDumpSel));
-    QVERIFY(w.isShown(WindowId::frmRegister));
+    QVERIFY(!w.isShown(memwin_windows::frmDumpSel));
+    QVERIFY(w.isShown(memwin_windows::frmRegister));
 
-    w.hide(WindowId::frmHint);
+    w.hide(guide_windows::frmHint);
     QTest::mouseClick(mdi_->lblRegisterHint(), Qt::LeftButton);
-    QVERIFY(w.isShown(WindowId::frmHint));
-    QCOMPARE(mdi_->mdiArea()->activeSubWindow(), w.frame(WindowId::frmHint));
+    QVERIFY(w.isShown(guide_windows::frmHint));
+    QCOMPARE(mdi_->mdiArea()->activeSubWindow(), w.frame(guide_windows::frmHint));
     // Shown already: the click activates it.
     mdi_->mdiArea()->setActiveSubWindow(
-        qobject_cast<QMdiSubWindow*>(w.frame(WindowId::frmDumpCDIO)));
+        qobject_cast<QMdiSubWindow*>(w.frame(memwin_windows::frmDumpCDIO)));
     QTest::mouseClick(mdi_->lblRegisterHint(), Qt::LeftButton);
-    QCOMPARE(mdi_->mdiArea()->activeSubWindow(), w.frame(WindowId::frmHint));
+    QCOMPARE(mdi_->mdiArea()->activeSubWindow(), w.frame(guide_windows::frmHint));
 
     QTest::mouseClick(mdi_->lblDefault(), Qt::LeftButton);
-    QVERIFY(w.isShown(WindowId::frmDefault));
-    QCOMPARE(w.frame(WindowId::frmDefault)->pos(), QPoint(313, 267)); // Left 4700, Top 4000
+    QVERIFY(w.isShown(board_windows::frmDefault));
+    QCOMPARE(w.frame(board_windows::frmDefault)->pos(), QPoint(313, 267)); // Left 4700, Top 4000
 
     QTest::mouseClick(mdi_->lblVersion(), Qt::LeftButton);
-    auto* v = w.existingAs<FrmVersion>(WindowId::frmVersion);
+    auto* v = w.existingAs<FrmVersion>(core_windows::frmVersion);
     QVERIFY(v && v->isVisible());
     QVERIFY(!v->picProgress()->isVisible());
     QVERIFY(v->parentWidget() == nullptr);
@@ -332,16 +336,16 @@ void MainWindowTest::navigatorDoubleClick() {
 
     // A single click does nothing.
     QTest::mouseClick(mdi_->lblNagigator(), Qt::LeftButton);
-    QVERIFY(!w.existing(WindowId::frmNaviList));
-    QVERIFY(w.isShown(WindowId::frmDumpSel));
+    QVERIFY(!w.existing(guide_windows::frmNaviList));
+    QVERIFY(w.isShown(memwin_windows::frmDumpSel));
 
     // Nor does a double-click while the version window is up, selector untouched.
     QTest::mouseClick(mdi_->lblVersion(), Qt::LeftButton);
     QTest::mouseClick(mdi_->lblMemoryWindow(), Qt::LeftButton);
     dblClick(mdi_->lblNagigator());
-    QVERIFY(!w.existing(WindowId::frmNaviList));
-    QVERIFY(w.isShown(WindowId::frmDumpSel));
-    w.existingAs<FrmVersion>(WindowId::frmVersion)->hideVersion();
+    QVERIFY(!w.existing(guide_windows::frmNaviList));
+    QVERIFY(w.isShown(memwin_windows::frmDumpSel));
+    w.existingAs<FrmVersion>(core_windows::frmVersion)->hideVersion();
 
     // Otherwise the tour list opens modal at the screen's bottom right, and ticks go on.
     QRect placed;
@@ -355,7 +359,7 @@ void MainWindowTest::navigatorDoubleClick() {
         m->hide();
     });
     dblClick(mdi_->lblNagigator());
-    QVERIFY(!w.isShown(WindowId::frmDumpSel));
+    QVERIFY(!w.isShown(memwin_windows::frmDumpSel));
     const QRect screen = mdi_->screen()->geometry();
     QCOMPARE(placed.bottom() + 1, screen.height() - twipsToPx(500));
     QCOMPARE(placed.right() + 1, screen.width() - twipsToPx(50));
@@ -419,8 +423,10 @@ void MainWindowTest::exitQuestion() {
     mdi_->close();
     QVERIFY(app_->ended());
     QVERIFY(quitCalled);
-    for (int i = 0; i < int(WindowId::Count); ++i)
-        QVERIFY2(!app_->windows().existing(WindowId(i)), windowName(WindowId(i)));
+    const std::vector<WindowId> registered = app_->windows().registered();
+    QVERIFY(!registered.empty());
+    for (WindowId id : registered)
+        QVERIFY2(!app_->windows().existing(id), windowName(id));
     QTRY_VERIFY(mdi.isNull());
 }
 
@@ -429,7 +435,7 @@ void MainWindowTest::windowsPastTheEdgeScrollIntoView() {
     mdi_->showNormal();
     mdi_->resize(1366, 700);
     QMdiArea* area = mdi_->mdiArea();
-    QWidget* board = app_->windows().frame(WindowId::frmHard);
+    QWidget* board = app_->windows().frame(board_windows::frmHard);
     QVERIFY(board);
     board->resize(1000, 875);
     QTRY_VERIFY(area->verticalScrollBar()->isVisible());

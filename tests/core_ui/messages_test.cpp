@@ -1,5 +1,6 @@
 // The message window, the message dialog and the beep.
 
+#include "board/ui/board_windows.h"
 #include "core/ui/frm_dialog.h"
 #include "core/ui/frm_message.h"
 #include "stand_ins.h"
@@ -250,7 +251,7 @@ void MessagesTest::beepWithWaveFile() {
     installFakes(*app_, calls);
     app_->openBeep();
     // The sound device belongs to the board window, so opening it creates that window.
-    QVERIFY(app_->windows().existing(WindowId::frmHard));
+    QVERIFY(app_->windows().existing(board_windows::frmHard));
     QVERIFY(app_->beep().ready());
     const int system = app_->beep().systemBeeps();
     const int count = app_->beep().count();

@@ -2,11 +2,14 @@
 // Stand-ins for the windows and hooks of the other subsystems that record what the core
 // asks of them, for the shell's window tests (support/shell.h boots the program).
 
+#include "board/ui/board_windows.h"
 #include "board/ui/frm_default.h"
 #include "core/ui/app.h"
 #include "core/ui/frm_mdi.h"
 #include "core/ui/window_api.h"
 #include "guide/ui/frm_navi_list.h"
+#include "guide/ui/guide_windows.h"
+#include "memwin/ui/memwin_windows.h"
 #include "support/shell.h"
 #include "support/user_input.h"
 
@@ -35,8 +38,8 @@ public:
 
 // The memory windows' slots by area.
 inline WindowId dumpWindow(int area) {
-    static constexpr std::array<WindowId, 3> kDumps = {WindowId::frmDumpCDIO, WindowId::frmDumpC17,
-                                                       WindowId::frmDumpDRC};
+    static constexpr std::array<WindowId, 3> kDumps = {
+        memwin_windows::frmDumpCDIO, memwin_windows::frmDumpC17, memwin_windows::frmDumpDRC};
     return kDumps.at(static_cast<size_t>(area));
 }
 
@@ -44,7 +47,7 @@ inline WindowId dumpWindow(int area) {
 // record what the core asks of them.
 inline void installFakes(App& app, Calls& calls) {
     WindowRegistry& w = app.windows();
-    w.add(WindowId::frmHard, WindowPlace::MdiChild, [&calls](App&) {
+    w.add(board_windows::frmHard, WindowPlace::MdiChild, [&calls](App&) {
         calls.log << "create frmHard";
         return new FakeBoard(calls);
     });
@@ -55,14 +58,15 @@ inline void installFakes(App& app, Calls& calls) {
             return p;
         };
     };
-    w.add(WindowId::frmRegister, WindowPlace::Owned, plain(200, 150));
+    w.add(memwin_windows::frmRegister, WindowPlace::Owned, plain(200, 150));
     for (int area = 0; area < 3; ++area)
         w.add(dumpWindow(area), WindowPlace::MdiChild, plain(300, 200));
-    for (WindowId id : {WindowId::frmDumpSel, WindowId::frmHint, WindowId::frmKAIROZU})
+    for (WindowId id :
+         {memwin_windows::frmDumpSel, guide_windows::frmHint, board_windows::frmKAIROZU})
         w.add(id, WindowPlace::MdiChild, plain(150, 100));
-    for (WindowId id : {WindowId::frmDefault, WindowId::frmNavigation})
+    for (WindowId id : {board_windows::frmDefault, guide_windows::frmNavigation})
         w.add(id, WindowPlace::Unowned, plain(300, 200));
-    w.add(WindowId::frmNaviList, WindowPlace::Unowned, [](App&) {
+    w.add(guide_windows::frmNaviList, WindowPlace::Unowned, [](App&) {
         auto* d = new QDialog;
         d->resize(320, 240);
         return d;
@@ -70,7 +74,7 @@ inline void installFakes(App& app, Calls& calls) {
 
     MemoryWindowServices& h = app.services().memory;
     h.showRegisterValues = [&app, &calls] {
-        if (app.windows().existing(WindowId::frmRegister)) ++calls.registerRedraws;
+        if (app.windows().existing(memwin_windows::frmRegister)) ++calls.registerRedraws;
     };
     h.registersInitialised = h.showRegisterValues;
     auto refreshDumps = [&app, &calls](bool full) {
@@ -91,17 +95,17 @@ inline void installFakes(App& app, Calls& calls) {
     };
     // The tool bar's actions, as their owners carry them out.
     h.openSelector = [&w](int leftTwips) {
-        w.move(WindowId::frmDumpSel, 0, leftTwips);
-        w.bringToFront(WindowId::frmDumpSel);
+        w.move(memwin_windows::frmDumpSel, 0, leftTwips);
+        w.bringToFront(memwin_windows::frmDumpSel);
     };
-    h.hideSelector = [&w] { w.hide(WindowId::frmDumpSel); };
-    h.showRegisterWindow = [&w] { w.bringToFront(WindowId::frmRegister); };
-    app.services().guide.showHintWindow = [&w] { w.bringToFront(WindowId::frmHint); };
-    app.services().guide.tourShown = [&w] { return w.isShown(WindowId::frmNavigation); };
+    h.hideSelector = [&w] { w.hide(memwin_windows::frmDumpSel); };
+    h.showRegisterWindow = [&w] { w.bringToFront(memwin_windows::frmRegister); };
+    app.services().guide.showHintWindow = [&w] { w.bringToFront(guide_windows::frmHint); };
+    app.services().guide.tourShown = [&w] { return w.isShown(guide_windows::frmNavigation); };
     app.services().guide.openTourList = [&app] { openTourList(app); };
     app.services().board.openDefaultSettings = [&w] {
-        w.move(WindowId::frmDefault, FrmDefault::kOpenTop, FrmDefault::kOpenLeft);
-        w.bringToFront(WindowId::frmDefault);
+        w.move(board_windows::frmDefault, FrmDefault::kOpenTop, FrmDefault::kOpenLeft);
+        w.bringToFront(board_windows::frmDefault);
     };
 }
 

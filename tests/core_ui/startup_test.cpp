@@ -1,9 +1,13 @@
 // Start-up, the splash during it, and the restart, driven through the App with
 // stand-ins for the windows of the other subsystems.
 
+#include "board/ui/board_windows.h"
 #include "board/ui/register_board_windows.h"
+#include "core/ui/core_windows.h"
 #include "core/ui/frm_version.h"
 #include "core/ui/startup.h"
+#include "guide/ui/guide_windows.h"
+#include "memwin/ui/memwin_windows.h"
 #include "stand_ins.h"
 
 #include <QLabel>
@@ -56,30 +60,30 @@ void StartupTest::recommendedSettings() {
 
     // The beep creates the board window, then start-up sizes it.
     QCOMPARE(calls.log.mid(0, 2), (QStringList{"create frmHard", "setFormWidth"}));
-    QVERIFY(w.isShown(WindowId::frmHard));
-    QCOMPARE(clientPos(*app, WindowId::frmHard), QPoint(0, 0));
-    QCOMPARE(w.frame(WindowId::frmHard)->parentWidget(), mdi->mdiArea()->viewport());
+    QVERIFY(w.isShown(board_windows::frmHard));
+    QCOMPARE(clientPos(*app, board_windows::frmHard), QPoint(0, 0));
+    QCOMPARE(w.frame(board_windows::frmHard)->parentWidget(), mdi->mdiArea()->viewport());
 
-    QVERIFY(w.isShown(WindowId::frmRegister));
-    QCOMPARE(w.frame(WindowId::frmRegister)->pos(), QPoint(453, 73)); // Left 6800, Top 1100
-    QCOMPARE(w.existing(WindowId::frmRegister)->parentWidget(), mdi);
+    QVERIFY(w.isShown(memwin_windows::frmRegister));
+    QCOMPARE(w.frame(memwin_windows::frmRegister)->pos(), QPoint(453, 73)); // Left 6800, Top 1100
+    QCOMPARE(w.existing(memwin_windows::frmRegister)->parentWidget(), mdi);
     QVERIFY(calls.registerRedraws > 0);
 
     QCOMPARE(calls.log.filter("showDumpWindow"), QStringList{"showDumpWindow 0"});
-    QVERIFY(w.isShown(WindowId::frmDumpCDIO));
-    QCOMPARE(clientPos(*app, WindowId::frmDumpCDIO), QPoint(800, 0));
-    for (WindowId id : {WindowId::frmDumpC17, WindowId::frmDumpDRC}) {
+    QVERIFY(w.isShown(memwin_windows::frmDumpCDIO));
+    QCOMPARE(clientPos(*app, memwin_windows::frmDumpCDIO), QPoint(800, 0));
+    for (WindowId id : {memwin_windows::frmDumpC17, memwin_windows::frmDumpDRC}) {
         QVERIFY(w.existing(id));
         QVERIFY(!w.isShown(id));
     }
-    QCOMPARE(clientPos(*app, WindowId::frmDumpC17), QPoint(700, 87));
-    QCOMPARE(clientPos(*app, WindowId::frmDumpDRC), QPoint(507, 667));
-    QVERIFY(w.isShown(WindowId::frmHint));
-    QCOMPARE(clientPos(*app, WindowId::frmHint), QPoint(840, 447));
+    QCOMPARE(clientPos(*app, memwin_windows::frmDumpC17), QPoint(700, 87));
+    QCOMPARE(clientPos(*app, memwin_windows::frmDumpDRC), QPoint(507, 667));
+    QVERIFY(w.isShown(guide_windows::frmHint));
+    QCOMPARE(clientPos(*app, guide_windows::frmHint), QPoint(840, 447));
     QCOMPARE(app->mdiClientWnd(), mdi->mdiArea());
 
     // The splash has gone, its bar full.
-    QVERIFY(!w.existing(WindowId::frmVersion));
+    QVERIFY(!w.existing(core_windows::frmVersion));
     QCOMPARE(app->progressStep(), 8);
 
     QVERIFY(st.startupDone);
@@ -113,10 +117,11 @@ void StartupTest::noSettingsFile() {
 
     WindowRegistry& w = app->windows();
     QVERIFY(app->existingMainWindow()->isVisible());
-    QVERIFY(w.isShown(WindowId::frmHard));
+    QVERIFY(w.isShown(board_windows::frmHard));
     // Created, but nothing asks for them to be shown.
-    for (WindowId id : {WindowId::frmRegister, WindowId::frmDumpCDIO, WindowId::frmDumpC17,
-                        WindowId::frmDumpDRC, WindowId::frmHint}) {
+    for (WindowId id :
+         {memwin_windows::frmRegister, memwin_windows::frmDumpCDIO, memwin_windows::frmDumpC17,
+          memwin_windows::frmDumpDRC, guide_windows::frmHint}) {
         QVERIFY2(w.existing(id), windowName(id));
         QVERIFY2(!w.isShown(id), windowName(id));
     }
@@ -130,7 +135,7 @@ void StartupTest::noSettingsFile() {
     QVERIFY(zeros < 40); // about 5.5 expected among 1408 random bytes
     QVERIFY(registersAfterStartUp(st, 0x13));
     QVERIFY(st.startupDone);
-    QVERIFY(!w.existing(WindowId::frmVersion));
+    QVERIFY(!w.existing(core_windows::frmVersion));
 }
 
 void StartupTest::withTheProgramsOwnWindows() {
@@ -141,7 +146,7 @@ void StartupTest::withTheProgramsOwnWindows() {
     QVERIFY(app->existingMainWindow()->isVisible());
     QVERIFY(app->sim.st.startupDone);
     QCOMPARE(app->sim.st.chipMem[addr::kSCR], uint8_t{5});
-    QVERIFY(!app->windows().existing(WindowId::frmVersion));
+    QVERIFY(!app->windows().existing(core_windows::frmVersion));
     app->existingMainWindow()->timTick_Timer();
     QVERIFY(app->sim.st.scanContinuous);
 }
@@ -190,7 +195,7 @@ void StartupTest::splashStaysUpUntilStartUpIsDone() {
     // The navigation index is read just before start-up is marked done.
     app->services().guide.loadNaviIndex = [&] {
         checked = true;
-        FrmVersion* v = app->windows().existingAs<FrmVersion>(WindowId::frmVersion);
+        FrmVersion* v = app->windows().existingAs<FrmVersion>(core_windows::frmVersion);
         QVERIFY(v && v->isVisible());
         QVERIFY(v->picProgress()->isVisible());
         QCOMPARE(v->lblProcess(1)->width(), 301);
@@ -205,7 +210,7 @@ void StartupTest::splashStaysUpUntilStartUpIsDone() {
     };
     shell.boot();
     QVERIFY(checked);
-    QVERIFY(!app->windows().existing(WindowId::frmVersion));
+    QVERIFY(!app->windows().existing(core_windows::frmVersion));
 }
 
 void StartupTest::restartEndsSingleCycleAndComesBackInRun() {
@@ -218,12 +223,12 @@ void StartupTest::restartEndsSingleCycleAndComesBackInRun() {
     WindowRegistry& w = app->windows();
     SimState& st = app->sim.st;
 
-    QPointer<QWidget> oldBoard = w.existing(WindowId::frmHard);
-    QPointer<QWidget> oldRegister = w.existing(WindowId::frmRegister);
-    QPointer<QWidget> oldDump = w.existing(WindowId::frmDumpC17);
-    QPointer<QWidget> hint = w.existing(WindowId::frmHint);
-    w.show(WindowId::frmDefault);
-    w.show(WindowId::frmKAIROZU);
+    QPointer<QWidget> oldBoard = w.existing(board_windows::frmHard);
+    QPointer<QWidget> oldRegister = w.existing(memwin_windows::frmRegister);
+    QPointer<QWidget> oldDump = w.existing(memwin_windows::frmDumpC17);
+    QPointer<QWidget> hint = w.existing(guide_windows::frmHint);
+    w.show(board_windows::frmDefault);
+    w.show(board_windows::frmKAIROZU);
     mdi->lblRunMode_Click(kSlow);
     // A single cycle over SA 1 to 3 is under way at SA 2.
     st.scanOnce = true;
@@ -237,7 +242,7 @@ void StartupTest::restartEndsSingleCycleAndComesBackInRun() {
     int runModeAtLoad = -1;
     bool startupDoneAtLoad = true;
     const uint64_t stepsBefore = mdi->simulationSteps();
-    w.add(WindowId::frmHard, WindowPlace::MdiChild, [&](App& a) {
+    w.add(board_windows::frmHard, WindowPlace::MdiChild, [&](App& a) {
         runModeAtLoad = a.sim.st.runMode;
         startupDoneAtLoad = a.sim.st.startupDone;
         mdi->timTick_Timer(); // a tick that comes meanwhile
@@ -251,15 +256,16 @@ void StartupTest::restartEndsSingleCycleAndComesBackInRun() {
     QCOMPARE(mdi->simulationSteps(), stepsBefore);
 
     QVERIFY(oldBoard.isNull() && oldRegister.isNull() && oldDump.isNull());
-    QVERIFY(w.isShown(WindowId::frmHard));
-    QCOMPARE(clientPos(*app, WindowId::frmHard), QPoint(0, 0));
-    QVERIFY(w.isShown(WindowId::frmRegister));
-    QVERIFY(w.isShown(WindowId::frmDumpCDIO));
-    QVERIFY(!w.isShown(WindowId::frmDumpC17));
-    QCOMPARE(w.existing(WindowId::frmHint), hint.data()); // hidden and shown again, not rebuilt
-    QVERIFY(w.isShown(WindowId::frmHint));
-    QVERIFY(!w.isShown(WindowId::frmDefault));
-    QVERIFY(!w.isShown(WindowId::frmKAIROZU));
+    QVERIFY(w.isShown(board_windows::frmHard));
+    QCOMPARE(clientPos(*app, board_windows::frmHard), QPoint(0, 0));
+    QVERIFY(w.isShown(memwin_windows::frmRegister));
+    QVERIFY(w.isShown(memwin_windows::frmDumpCDIO));
+    QVERIFY(!w.isShown(memwin_windows::frmDumpC17));
+    QCOMPARE(w.existing(guide_windows::frmHint),
+             hint.data()); // hidden and shown again, not rebuilt
+    QVERIFY(w.isShown(guide_windows::frmHint));
+    QVERIFY(!w.isShown(board_windows::frmDefault));
+    QVERIFY(!w.isShown(board_windows::frmKAIROZU));
 
     QVERIFY(st.startupDone);
     QCOMPARE(st.runMode, int16_t{kRun});

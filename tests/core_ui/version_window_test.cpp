@@ -1,6 +1,8 @@
 // The version window after start-up: shown from the tool bar, counting down, closed
 // by a click, never closed while a restart is running.
 
+#include "board/ui/board_windows.h"
+#include "core/ui/core_windows.h"
 #include "core/ui/frm_version.h"
 #include "core/ui/startup.h"
 #include "stand_ins.h"
@@ -26,7 +28,7 @@ private slots:
 private:
     FrmVersion* openFromToolBar() {
         QTest::mouseClick(app_->existingMainWindow()->lblVersion(), Qt::LeftButton);
-        return app_->windows().existingAs<FrmVersion>(WindowId::frmVersion);
+        return app_->windows().existingAs<FrmVersion>(core_windows::frmVersion);
     }
 
     std::unique_ptr<Shell> shell_;
@@ -63,7 +65,7 @@ void VersionWindowTest::showsWithoutProgressAndCountsDown() {
         v->timTimer_Timer();
     QVERIFY(guard && v->isVisible());
     v->timTimer_Timer();
-    QVERIFY(!app_->windows().existing(WindowId::frmVersion));
+    QVERIFY(!app_->windows().existing(core_windows::frmVersion));
     QTRY_VERIFY(guard.isNull());
 
     // Shown again it is a new window, counting from 5.
@@ -111,7 +113,7 @@ void VersionWindowTest::clickOnAnyTextOrPictureCloses() {
         QWidget* target = *name ? v->findChild<QWidget*>(QString::fromLatin1(name)) : v;
         QVERIFY2(target, name);
         QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(2, 2));
-        QVERIFY2(!app_->windows().existing(WindowId::frmVersion), name);
+        QVERIFY2(!app_->windows().existing(core_windows::frmVersion), name);
     }
 }
 
@@ -136,7 +138,7 @@ void VersionWindowTest::staysOpenWhileRestartRuns() {
     QPointer<FrmVersion> v;
     bool upAfterClicks = false;
     int intervalAfterClicks = 0;
-    app_->windows().add(WindowId::frmHard, WindowPlace::MdiChild, [&](App&) -> QWidget* {
+    app_->windows().add(board_windows::frmHard, WindowPlace::MdiChild, [&](App&) -> QWidget* {
         v = openFromToolBar();
         for (int i = 0; i < 8; ++i)
             v->timTimer_Timer();
@@ -151,7 +153,7 @@ void VersionWindowTest::staysOpenWhileRestartRuns() {
     QVERIFY(v && v->isVisible());
     // The next half-second tick closes it.
     v->timTimer_Timer();
-    QVERIFY(!app_->windows().existing(WindowId::frmVersion));
+    QVERIFY(!app_->windows().existing(core_windows::frmVersion));
 }
 
 QTEST_MAIN(VersionWindowTest)

@@ -1,9 +1,14 @@
 // The window registry: how windows of the other subsystems are created, placed,
 // closed and rebuilt, and what the core's calls do while a window is missing.
 
+#include "board/ui/board_windows.h"
+#include "core/ui/core_windows.h"
 #include "core/ui/outer_place.h"
+#include "guide/ui/guide_windows.h"
+#include "memwin/ui/memwin_windows.h"
 #include "stand_ins.h"
 
+#include <QLabel>
 #include <QPointer>
 #include <QSet>
 #include <QWindow>
@@ -24,9 +29,14 @@ private:
 
 class OwnSubWindow final : public QMdiSubWindow {};
 
+// Windows of every subsystem and one that no subsystem has.
+const WindowId kSomeWindows[] = {core_windows::frmVersion,    board_windows::frmHard,
+                                 memwin_windows::frmRegister, memwin_windows::frmDumpDRC,
+                                 guide_windows::frmHint,      WindowId("frmTestOnly")};
+
 // What start-up asks of the board window, through the registry.
 void setFormWidth(App& app) {
-    if (auto* b = app.windows().as<BoardWindowApi>(WindowId::frmHard)) b->setFormWidth();
+    if (auto* b = app.windows().as<BoardWindowApi>(board_windows::frmHard)) b->setFormWidth();
 }
 
 } // namespace
@@ -50,17 +60,21 @@ void WindowRegistryTest::emptySlotsDoNothing() {
     Shell shell(kNoSettingsFile, {});
     App& app = *shell.app;
     WindowRegistry& w = app.windows();
-    // The App registers nothing: every slot starts empty.
-    for (std::size_t i = 0; i < kWindowCount; ++i) {
-        const auto id = static_cast<WindowId>(i);
+    // The App registers nothing: every window, of whichever subsystem, has no slot.
+    QVERIFY(w.registered().empty());
+    for (WindowId id : kSomeWindows) {
         QVERIFY2(!w.isRegistered(id), windowName(id));
         QVERIFY(!w.window(id));
         w.show(id);
         w.hide(id);
         w.move(id, 100, 100);
         w.bringToFront(id);
+        w.repaintNow(id);
         QCOMPARE(w.showModal(id), 0);
+        w.destroy(id);
+        w.release(id);
         QVERIFY(!w.isShown(id));
+        QVERIFY(!w.existing(id) && !w.frame(id));
     }
     // Nor is any service installed: calling one does nothing.
     setFormWidth(app);
@@ -91,17 +105,20 @@ void WindowRegistryTest::everyWindowHasItsOwnSlotAndName() {
     Shell shell(kNoSettingsFile, {});
     App& app = *shell.app;
     WindowRegistry& w = app.windows();
-    QCOMPARE(QString::fromLatin1(windowName(WindowId::frmHard)), QStringLiteral("frmHard"));
-    QCOMPARE(QString::fromLatin1(windowName(WindowId::frmVersion)), QStringLiteral("frmVersion"));
-    QSet<QString> names;
-    for (std::size_t i = 0; i < kWindowCount; ++i) {
-        const auto id = static_cast<WindowId>(i);
+    QCOMPARE(QString::fromLatin1(windowName(board_windows::frmHard)), QStringLiteral("frmHard"));
+    QCOMPARE(QString::fromLatin1(windowName(core_windows::frmVersion)),
+             QStringLiteral("frmVersion"));
+    for (WindowId id : kSomeWindows)
         w.add(id, WindowPlace::Unowned, [](App&) { return new QWidget; });
-    }
-    for (std::size_t i = 0; i < kWindowCount; ++i) {
-        const auto id = static_cast<WindowId>(i);
+    // Registering a window again replaces its factory in the same slot.
+    w.add(guide_windows::frmHint, WindowPlace::Unowned, [](App&) { return new QLabel; });
+    const std::vector<WindowId> registered = w.registered();
+    QCOMPARE(registered.size(), std::size(kSomeWindows));
+    QSet<QString> names;
+    for (std::size_t i = 0; i < registered.size(); ++i) {
+        const WindowId id = registered[i];
+        QVERIFY(id == kSomeWindows[i]);
         const QString name = QString::fromLatin1(windowName(id));
-        QVERIFY2(name.startsWith(QStringLiteral("frm")), qPrintable(name));
         QVERIFY2(!names.contains(name), qPrintable(name));
         names.insert(name);
         QWidget* made = w.window(id);
@@ -109,11 +126,12 @@ void WindowRegistryTest::everyWindowHasItsOwnSlotAndName() {
         QCOMPARE(made->objectName(), name);
         QCOMPARE(w.existing(id), made);
     }
-    // Each window went into its own slot.
-    for (std::size_t i = 0; i < kWindowCount; ++i) {
-        const auto id = static_cast<WindowId>(i);
+    QVERIFY(qobject_cast<QLabel*>(w.existing(guide_windows::frmHint)));
+    // Each window went into its own slot; an id is its name, wherever it is spelt.
+    for (WindowId id : kSomeWindows)
         QCOMPARE(w.existing(id)->objectName(), QString::fromLatin1(windowName(id)));
-    }
+    const std::string copied = "frmRegister";
+    QCOMPARE(w.existing(WindowId(copied.c_str())), w.existing(memwin_windows::frmRegister));
 }
 
 void WindowRegistryTest::childWindowLifecycle() {
@@ -122,7 +140,7 @@ void WindowRegistryTest::childWindowLifecycle() {
     WindowRegistry& w = app.windows();
     int created = 0;
     int widthCalls = 0;
-    w.add(WindowId::frmHard, WindowPlace::MdiChild, [&](App&) {
+    w.add(board_windows::frmHard, WindowPlace::MdiChild, [&](App&) {
         ++created;
         auto* b = new CountingBoard(widthCalls);
         b->setWindowTitle(QStringLiteral("HardWare"));
@@ -137,53 +155,53 @@ void WindowRegistryTest::childWindowLifecycle() {
     QCOMPARE(widthCalls, 1);
     FrmMDI* mdi = app.existingMainWindow();
     QVERIFY(mdi);
-    auto* sub = qobject_cast<QMdiSubWindow*>(w.frame(WindowId::frmHard));
+    auto* sub = qobject_cast<QMdiSubWindow*>(w.frame(board_windows::frmHard));
     QVERIFY(sub);
-    QCOMPARE(sub->widget(), w.existing(WindowId::frmHard));
+    QCOMPARE(sub->widget(), w.existing(board_windows::frmHard));
     QCOMPARE(sub->windowTitle(), QStringLiteral("HardWare"));
     QVERIFY(mdi->mdiArea()->subWindowList().contains(sub));
-    QVERIFY(!w.isShown(WindowId::frmHard));
-    QCOMPARE(w.existing(WindowId::frmHard)->objectName(), QStringLiteral("frmHard"));
+    QVERIFY(!w.isShown(board_windows::frmHard));
+    QCOMPARE(w.existing(board_windows::frmHard)->objectName(), QStringLiteral("frmHard"));
 
     mdi->show();
-    w.move(WindowId::frmHard, 150, 300); // twips
-    w.show(WindowId::frmHard);
+    w.move(board_windows::frmHard, 150, 300); // twips
+    w.show(board_windows::frmHard);
     QVERIFY(sub->isVisible());
     QCOMPARE(sub->pos(), QPoint(20, 10));
 
     // Hiding keeps the window.
-    QWidget* first = w.existing(WindowId::frmHard);
-    w.hide(WindowId::frmHard);
-    QCOMPARE(w.window(WindowId::frmHard), first);
+    QWidget* first = w.existing(board_windows::frmHard);
+    w.hide(board_windows::frmHard);
+    QCOMPARE(w.window(board_windows::frmHard), first);
     QCOMPARE(created, 1);
 
     // The close box destroys it; its next use builds it anew.
     QPointer<QWidget> old = first;
-    w.show(WindowId::frmHard);
+    w.show(board_windows::frmHard);
     sub->close();
     QTRY_VERIFY(old.isNull());
-    QVERIFY(!w.existing(WindowId::frmHard));
+    QVERIFY(!w.existing(board_windows::frmHard));
     setFormWidth(app);
     QCOMPARE(created, 2);
 
     // destroy() deletes at once.
-    old = w.existing(WindowId::frmHard);
-    w.destroy(WindowId::frmHard);
+    old = w.existing(board_windows::frmHard);
+    w.destroy(board_windows::frmHard);
     QVERIFY(old.isNull());
-    QVERIFY(!w.existing(WindowId::frmHard));
+    QVERIFY(!w.existing(board_windows::frmHard));
 }
 
 void WindowRegistryTest::frameTakesTheWindowsHints() {
     // A window without a close box asks for its frame through its own flags.
     Shell shell(kNoSettingsFile, {});
     App& app = *shell.app;
-    app.windows().add(WindowId::frmHard, WindowPlace::MdiChild, [](App&) {
+    app.windows().add(board_windows::frmHard, WindowPlace::MdiChild, [](App&) {
         auto* b = new QWidget;
         b->setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint);
         return b;
     });
-    app.windows().window(WindowId::frmHard);
-    const Qt::WindowFlags f = app.windows().frame(WindowId::frmHard)->windowFlags();
+    app.windows().window(board_windows::frmHard);
+    const Qt::WindowFlags f = app.windows().frame(board_windows::frmHard)->windowFlags();
     QVERIFY(f & Qt::WindowTitleHint);
     QVERIFY(!(f & Qt::WindowCloseButtonHint));
     QVERIFY(!(f & Qt::WindowMaximizeButtonHint));
@@ -194,13 +212,13 @@ void WindowRegistryTest::constructorReachingItsOwnSlot() {
     App& app = *shell.app;
     int created = 0;
     QWidget* seenInside = reinterpret_cast<QWidget*>(1);
-    app.windows().add(WindowId::frmHard, WindowPlace::MdiChild, [&](App& a) {
+    app.windows().add(board_windows::frmHard, WindowPlace::MdiChild, [&](App& a) {
         ++created;
-        seenInside = a.windows().window(WindowId::frmHard);
+        seenInside = a.windows().window(board_windows::frmHard);
         setFormWidth(a);
         return new QWidget;
     });
-    QVERIFY(app.windows().window(WindowId::frmHard));
+    QVERIFY(app.windows().window(board_windows::frmHard));
     QCOMPARE(created, 1);
     QCOMPARE(seenInside, nullptr);
 }
@@ -208,11 +226,11 @@ void WindowRegistryTest::constructorReachingItsOwnSlot() {
 void WindowRegistryTest::ownFrameIsUsedAsIs() {
     Shell shell(kNoSettingsFile, {});
     App& app = *shell.app;
-    app.windows().add(WindowId::frmDumpSel, WindowPlace::MdiChild,
+    app.windows().add(memwin_windows::frmDumpSel, WindowPlace::MdiChild,
                       [](App&) { return new OwnSubWindow; });
-    QWidget* sel = app.windows().window(WindowId::frmDumpSel);
+    QWidget* sel = app.windows().window(memwin_windows::frmDumpSel);
     QVERIFY(dynamic_cast<OwnSubWindow*>(sel));
-    QCOMPARE(app.windows().frame(WindowId::frmDumpSel), sel);
+    QCOMPARE(app.windows().frame(memwin_windows::frmDumpSel), sel);
     QVERIFY(
         app.mainWindow()->mdiArea()->subWindowList().contains(static_cast<QMdiSubWindow*>(sel)));
 }
@@ -221,35 +239,35 @@ void WindowRegistryTest::separateWindows() {
     Shell shell(kNoSettingsFile, {});
     App& app = *shell.app;
     WindowRegistry& w = app.windows();
-    w.add(WindowId::frmRegister, WindowPlace::Owned, [](App&) { return new QWidget; });
-    w.add(WindowId::frmDefault, WindowPlace::Unowned, [](App&) { return new QWidget; });
+    w.add(memwin_windows::frmRegister, WindowPlace::Owned, [](App&) { return new QWidget; });
+    w.add(board_windows::frmDefault, WindowPlace::Unowned, [](App&) { return new QWidget; });
 
     // An owned window is a dialog of the main window, which the window system keeps
     // above it.
-    QWidget* reg = w.window(WindowId::frmRegister);
+    QWidget* reg = w.window(memwin_windows::frmRegister);
     FrmMDI* mdi = app.existingMainWindow();
     QCOMPARE(reg->parentWidget(), mdi);
     QVERIFY(reg->isWindow());
     QCOMPARE(reg->windowType(), Qt::Dialog);
     mdi->show();
-    w.show(WindowId::frmRegister);
+    w.show(memwin_windows::frmRegister);
     QVERIFY(reg->windowHandle());
     QCOMPARE(reg->windowHandle()->transientParent(), mdi->windowHandle());
-    QWidget* def = w.window(WindowId::frmDefault);
+    QWidget* def = w.window(board_windows::frmDefault);
     QVERIFY(!def->parentWidget());
     QCOMPARE(def->windowType(), Qt::Window);
 
     // Screen positions in twips, of the frame's outer corner, whether the window is
     // placed before it is first shown or while it is shown; the close box destroys.
-    w.move(WindowId::frmDefault, 4000, 4700);
-    w.show(WindowId::frmDefault);
+    w.move(board_windows::frmDefault, 4000, 4700);
+    w.show(board_windows::frmDefault);
     QCOMPARE(def->frameGeometry().topLeft(), QPoint(313, 267));
-    w.move(WindowId::frmRegister, 1100, 6800);
+    w.move(memwin_windows::frmRegister, 1100, 6800);
     QCOMPARE(reg->frameGeometry().topLeft(), QPoint(453, 73));
 
     // Minimised by a window manager that gives every window a minimise button, a window
     // comes back when the program brings it to the front.
-    for (WindowId id : {WindowId::frmRegister, WindowId::frmDefault}) {
+    for (WindowId id : {memwin_windows::frmRegister, board_windows::frmDefault}) {
         w.frame(id)->showMinimized();
         QVERIFY(w.frame(id)->isMinimized());
         w.bringToFront(id);
@@ -260,7 +278,7 @@ void WindowRegistryTest::separateWindows() {
     QPointer<QWidget> guard = def;
     def->close();
     QTRY_VERIFY(guard.isNull());
-    QVERIFY(!w.existing(WindowId::frmDefault));
+    QVERIFY(!w.existing(board_windows::frmDefault));
 }
 
 void WindowRegistryTest::placedByOuterSize() {
@@ -328,7 +346,7 @@ void WindowRegistryTest::sizedByOuterSize() {
 void WindowRegistryTest::modalWindowThatIsNoDialog() {
     Shell shell(kNoSettingsFile, {});
     App& app = *shell.app;
-    app.windows().add(WindowId::frmNaviList, WindowPlace::Unowned,
+    app.windows().add(guide_windows::frmNaviList, WindowPlace::Unowned,
                       [](App&) { return new QWidget; });
     bool wasModal = false;
     bool aboveAll = false; // also above the windows kept on top of all others
@@ -337,10 +355,10 @@ void WindowRegistryTest::modalWindowThatIsNoDialog() {
         aboveAll = m->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
         m->hide();
     });
-    QCOMPARE(app.windows().showModal(WindowId::frmNaviList), 0);
+    QCOMPARE(app.windows().showModal(guide_windows::frmNaviList), 0);
     QVERIFY(wasModal);
     QVERIFY(aboveAll);
-    QVERIFY(!app.windows().isShown(WindowId::frmNaviList));
+    QVERIFY(!app.windows().isShown(guide_windows::frmNaviList));
 }
 
 QTEST_MAIN(WindowRegistryTest)

@@ -5,6 +5,7 @@
 #include "assets/hint_images.h"
 #include "guide/hint_list.h"
 #include "guide/ui/frm_hint.h"
+#include "guide/ui/guide_windows.h"
 #include "guide/ui/hint_tabs.h"
 #include "guide_ui_fixture.h"
 #include "platform/ui/outside_picture.h"
@@ -47,9 +48,9 @@ public:
             if (k != 7)
                 writePicture(QStringLiteral("p%1.bmp").arg(k), QSize(300 + k, 200), colourOf(k));
     }
-    FrmHint* hint() { return app->windows().existingAs<FrmHint>(WindowId::frmHint); }
+    FrmHint* hint() { return app->windows().existingAs<FrmHint>(guide_windows::frmHint); }
     QMdiSubWindow* frame() {
-        return qobject_cast<QMdiSubWindow*>(app->windows().frame(WindowId::frmHint));
+        return qobject_cast<QMdiSubWindow*>(app->windows().frame(guide_windows::frmHint));
     }
     // The picture shown: its colour in the middle and its size.
     std::pair<QRgb, QSize> shown() {
@@ -140,7 +141,7 @@ void HintWindowTest::withoutHintsTab0AndTheBuiltInPicture() {
 void HintWindowTest::registerAndMemoryWindowsSelectTabs() {
     HintProgram p;
     p.start();
-    QVERIFY(p.app->windows().existing(WindowId::frmHint));
+    QVERIFY(p.app->windows().existing(guide_windows::frmHint));
     // As the register and memory windows reach it.
     GuideServices& api = p.app->services().guide;
     HintTabs* tabs = p.hint()->tabHint();
@@ -164,7 +165,7 @@ void HintWindowTest::registerAndMemoryWindowsSelectTabs() {
     QCOMPARE(p.shown().second, kBuiltInHintSize);
 
     // Hidden, the window ignores both.
-    p.app->windows().hide(WindowId::frmHint);
+    p.app->windows().hide(guide_windows::frmHint);
     api.selectHintTab("BCR");
     api.selectHintTabIndex(2);
     QCOMPARE(tabs->currentIndex(), 6);

@@ -3,7 +3,10 @@
 // modes STOP, 1-Time, SLOW and RUN, the memory-window selector, the register hints
 // brought in front of the C1～C7 window, and the end of the tour.
 
+#include "board/ui/board_windows.h"
 #include "core/ui/frm_mdi.h"
+#include "guide/ui/guide_windows.h"
+#include "memwin/ui/memwin_windows.h"
 #include "tour_scenario.h"
 
 using namespace sertavo;
@@ -42,9 +45,9 @@ void Tour01RunModesTest::walk() {
     QCOMPARE(s.cpuType, int16_t(0));
     QCOMPARE(p.st().board5IOS, int16_t(5));
     QCOMPARE(s.satSA, (std::array<int16_t, 3>{1, 3, 5}));
-    QVERIFY(p.windows().isShown(WindowId::frmHard));
-    QVERIFY(p.windows().isShown(WindowId::frmRegister));
-    QVERIFY(p.windows().isShown(WindowId::frmDumpCDIO));
+    QVERIFY(p.windows().isShown(board_windows::frmHard));
+    QVERIFY(p.windows().isShown(memwin_windows::frmRegister));
+    QVERIFY(p.windows().isShown(memwin_windows::frmDumpCDIO));
 
     p.turnTo(3);
     QVERIFY(p.says(QStringLiteral("窓を上へずらす")));
@@ -55,10 +58,10 @@ void Tour01RunModesTest::walk() {
     // the client area of a full-HD screen.
     main->showNormal();
     main->resize(1920, 1050);
-    const QPoint framePlace = p.windows().frame(WindowId::frmDumpCDIO)->pos();
-    p.dragTitle(WindowId::frmDumpCDIO, QPoint(-40, 30));
+    const QPoint framePlace = p.windows().frame(memwin_windows::frmDumpCDIO)->pos();
+    p.dragTitle(memwin_windows::frmDumpCDIO, QPoint(-40, 30));
     QVERIFY(p.shows(QStringLiteral("窓がついて動き")));
-    QCOMPARE(p.windows().frame(WindowId::frmDumpCDIO)->pos(), framePlace + QPoint(-40, 30));
+    QCOMPARE(p.windows().frame(memwin_windows::frmDumpCDIO)->pos(), framePlace + QPoint(-40, 30));
 
     p.turnTo(4);
     QVERIFY(p.says(QStringLiteral("Center-Board")));
@@ -162,16 +165,16 @@ void Tour01RunModesTest::walk() {
     QVERIFY(p.asks(QStringLiteral("C1～C7")));
     QVERIFY(p.says(QStringLiteral("Memory dump - C1～C7")));
     click(main->lblMemoryWindow());
-    QVERIFY(p.windows().isShown(WindowId::frmDumpSel));
+    QVERIFY(p.windows().isShown(memwin_windows::frmDumpSel));
     QCOMPARE(p.selector()->cmdAREA(1)->text(), QStringLiteral("C1～C7"));
     click(p.selector()->cmdAREA(1));
     QVERIFY(p.shows(QStringLiteral("その下にボタンが並び")));
-    QVERIFY(p.windows().isShown(WindowId::frmDumpC17));
+    QVERIFY(p.windows().isShown(memwin_windows::frmDumpC17));
     QCOMPARE(p.dump(kC17)->windowTitle(), QStringLiteral("Memory dump - C1～C7"));
 
     p.turnTo(15);
     QVERIFY(p.says(QStringLiteral("「Register Hint」が C1～C7 の窓に隠れました")));
-    QVERIFY(p.windows().isShown(WindowId::frmHint));
+    QVERIFY(p.windows().isShown(guide_windows::frmHint));
     HintTabs* tabs = p.hintTabs();
     QPoint ssrTab;
     for (int i = 0; i < tabs->count(); ++i)

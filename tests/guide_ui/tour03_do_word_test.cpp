@@ -5,7 +5,9 @@
 // shows the LEDs that the memory window hid; kept on top, the memory window stays in
 // front of the board window the learner clicks.
 
+#include "board/ui/board_windows.h"
 #include "core/ui/frm_mdi.h"
+#include "memwin/ui/memwin_windows.h"
 #include "tour_scenario.h"
 
 #include <QCheckBox>
@@ -36,7 +38,7 @@ void Tour03DOWordTest::walk() {
     QVERIFY(p.says(QStringLiteral("DO ワード")));
     QVERIFY(p.says(QStringLiteral("Memory dump - Control + DI + DO")));
     QVERIFY(p.says(QStringLiteral("「DO」の段")));
-    QVERIFY(p.windows().isShown(WindowId::frmDumpCDIO));
+    QVERIFY(p.windows().isShown(memwin_windows::frmDumpCDIO));
     QCOMPARE(p.dump(kCdio)->windowTitle(), QStringLiteral("Memory dump - Control + DI + DO"));
 
     p.turnTo(2);
@@ -100,7 +102,7 @@ void Tour03DOWordTest::walk() {
     p.turnTo(8);
     QVERIFY(p.asks(QStringLiteral("「HardWare」のタイトルバーをクリック")));
     QVERIFY(p.says(QStringLiteral("カスケードボード")));
-    p.clickTitle(WindowId::frmHard);
+    p.clickTitle(board_windows::frmHard);
     QVERIFY(p.shows(QStringLiteral("「HardWare」が前に出て")));
     QVERIFY(p.shows(QStringLiteral("Board-2 の LED の 3～0 も点いているのが見え")));
     QVERIFY(p.inSight(p.spot(PartKind::picPO, 16 + 0)));
@@ -116,7 +118,7 @@ void Tour03DOWordTest::walk() {
     QVERIFY(p.shows(QStringLiteral("いつも前に見え")));
     // Floating over the client area, the memory window stays above the board
     // window however often the boards are clicked.
-    QVERIFY(p.windows().frame(WindowId::frmDumpCDIO)->isVisible());
+    QVERIFY(p.windows().frame(memwin_windows::frmDumpCDIO)->isVisible());
     QVERIFY(p.rowLabelInSight(kCdio, "08x"));
     QVERIFY(!p.inSight(p.spot(PartKind::picPO, 16 + 0)));
 

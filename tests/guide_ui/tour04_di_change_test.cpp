@@ -3,6 +3,7 @@
 // bit 0, INT0R's request bit 0 with the interrupt lamp, cleared by writing 1, and
 // request bit 2, which halts the scan until it is cleared.
 
+#include "memwin/ui/memwin_windows.h"
 #include "tour_scenario.h"
 
 using namespace sertavo;
@@ -69,7 +70,7 @@ void Tour04DIChangeTest::walk() {
     QCOMPARE(p.selector()->cmdAREA(2)->text(), QStringLiteral("DRC"));
     click(p.selector()->cmdAREA(2));
     QVERIFY(p.shows(QStringLiteral("「Memory dump - DRC」が開き")));
-    QVERIFY(p.windows().isShown(WindowId::frmDumpDRC));
+    QVERIFY(p.windows().isShown(memwin_windows::frmDumpDRC));
     QCOMPARE(p.dump(kDrc)->windowTitle(), QStringLiteral("Memory dump - DRC"));
 
     p.turnTo(7);

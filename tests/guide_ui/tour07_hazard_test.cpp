@@ -4,6 +4,7 @@
 // was read, through the Memory Read window.
 
 #include "memwin/ui/frm_memory_read.h"
+#include "memwin/ui/memwin_windows.h"
 #include "tour_scenario.h"
 
 using namespace sertavo;
@@ -97,7 +98,7 @@ void Tour07HazardTest::walk() {
     QVERIFY(p.selector()->isVisible());
     QCOMPARE(p.selector()->cmdAREA(3)->text(), QStringLiteral("Memory Read"));
     click(p.selector()->cmdAREA(3));
-    auto* r = p.app->windows().existingAs<FrmMemoryRead>(WindowId::frmMemoryRead);
+    auto* r = p.app->windows().existingAs<FrmMemoryRead>(memwin_windows::frmMemoryRead);
     QVERIFY(r && r->isVisible());
     QCOMPARE(r->windowTitle(), QStringLiteral("Memory Read"));
 

@@ -4,7 +4,9 @@
 // in SSR for one cycle, a pending word refuses the generator, and commands 7 and 15
 // fetch both words into C7, the control window in front of the C1～C7 window.
 
+#include "board/ui/board_windows.h"
 #include "board/ui/frm_edit_serial.h"
+#include "memwin/ui/memwin_windows.h"
 #include "tour_scenario.h"
 
 using namespace sertavo;
@@ -134,7 +136,7 @@ void Tour09SerialTest::walk() {
     dblClick(p.part(PartKind::picSDI, 2));
     QVERIFY(p.shows(QStringLiteral("「SEがローレベル(LED点灯)中は入力できません。」")));
     QCOMPARE(p.message(), QStringLiteral("SEがローレベル(LED点灯)中は入力できません。"));
-    QVERIFY(!p.app->windows().isShown(WindowId::frmEditSerial));
+    QVERIFY(!p.app->windows().isShown(board_windows::frmEditSerial));
 
     p.turnTo(11);
     QVERIFY(p.asks(QStringLiteral("RUN")));
@@ -169,15 +171,15 @@ void Tour09SerialTest::walk() {
     // The C1～C7 window opens in front of the client area's windows, but not of the
     // control window kept on top.
     const QList<QWidget*> front = p.childWindowsFrontFirst();
-    QCOMPARE(front.value(0), p.app->windows().frame(WindowId::frmDumpCDIO));
-    QCOMPARE(front.value(1), p.app->windows().frame(WindowId::frmDumpC17));
+    QCOMPARE(front.value(0), p.app->windows().frame(memwin_windows::frmDumpCDIO));
+    QCOMPARE(front.value(1), p.app->windows().frame(memwin_windows::frmDumpC17));
     DumpPicture* c17 = p.dump(kC17)->picture1();
     QVERIFY(p.inSight(c17, c17->cellRect(p.cellAt(kC17, "48x", "-3,2")).center()));
 
     p.turnTo(14);
     QVERIFY(p.says(QStringLiteral("コントロール+DI+DO の窓が C1～C7 の窓に隠れていたら")));
     QVERIFY(p.asks(QStringLiteral("そのタイトルバーをクリック")));
-    p.clickTitle(WindowId::frmDumpCDIO);
+    p.clickTitle(memwin_windows::frmDumpCDIO);
     QVERIFY(p.rowLabelInSight(kCdio, "00x"));
     QVERIFY(p.asks(QStringLiteral("「00x」の行「-7,6」の列の右の 2 桁（006H）")));
     QVERIFY(p.asks(QStringLiteral("0F")));

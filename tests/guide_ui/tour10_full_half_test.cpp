@@ -5,6 +5,7 @@
 // Full, the center board's diagram follows, and the way back to Full as the last page
 // tells it.
 
+#include "board/ui/board_windows.h"
 #include "board/ui/frm_kairozu.h"
 #include "tour_scenario.h"
 
@@ -169,8 +170,8 @@ void Tour10FullHalfTest::walk() {
     p.turnTo(11);
     QVERIFY(p.asks(QStringLiteral("Center-Board の TQ230 のチップ")));
     dblClick(p.part(PartKind::picTQ2, 0));
-    auto* diagram = p.app->windows().existingAs<FrmKairozu>(WindowId::frmKAIROZU);
-    QVERIFY(diagram && p.app->windows().isShown(WindowId::frmKAIROZU));
+    auto* diagram = p.app->windows().existingAs<FrmKairozu>(board_windows::frmKAIROZU);
+    QVERIFY(diagram && p.app->windows().isShown(board_windows::frmKAIROZU));
     QVERIFY(p.shows(QStringLiteral("半2重の回路図")));
     QCOMPARE(diagram->files().main, std::string("TQ230_HALF_16BIT.BMP"));
     QVERIFY(!diagram->picKAIROZU()->pixmap().isNull());

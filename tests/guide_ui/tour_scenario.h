@@ -15,9 +15,10 @@
 // The test's screen shows no window over another, so where a page depends on which
 // window lies in front, the scenario asks inSight() of the spot the learner looks at.
 
+#include "board/board_parts.h"
+#include "board/ui/board_windows.h"
 #include "board/ui/frm_hard.h"
 #include "board/ui/register_board_windows.h"
-#include "board/board_parts.h"
 #include "core/ui/frm_dialog.h"
 #include "core/ui/frm_message.h"
 #include "core/ui/register_core_windows.h"
@@ -25,6 +26,7 @@
 #include "guide/ui/frm_hint.h"
 #include "guide/ui/frm_navi_list.h"
 #include "guide/ui/frm_navigation.h"
+#include "guide/ui/guide_windows.h"
 #include "guide/ui/hint_tabs.h"
 #include "guide/ui/navi_row.h"
 #include "guide/ui/register_guide_windows.h"
@@ -36,6 +38,7 @@
 #include "memwin/ui/frm_edit_memory.h"
 #include "memwin/ui/frm_edit_register.h"
 #include "memwin/ui/frm_register.h"
+#include "memwin/ui/memwin_windows.h"
 #include "memwin/ui/register_memwin_windows.h"
 #include "support/part_spot_input.h"
 #include "support/shell.h"
@@ -140,14 +143,16 @@ public:
         });
         dblClick(mainWindow()->lblNagigator());
         QVERIFY(started);
-        QVERIFY(tour() && windows().isShown(WindowId::frmNavigation));
+        QVERIFY(tour() && windows().isShown(guide_windows::frmNavigation));
         QCOMPARE(page(), 1);
         pageCount_ = pageCount();
         checked_.clear();
         activateMain();
     }
 
-    FrmNavigation* tour() { return windows().existingAs<FrmNavigation>(WindowId::frmNavigation); }
+    FrmNavigation* tour() {
+        return windows().existingAs<FrmNavigation>(guide_windows::frmNavigation);
+    }
     int page() { return tour()->tour().naviPage; }
     int pageCount() { return tour()->tour().naviPageCount; }
     // The two lines the page shows, as one text.
@@ -192,12 +197,12 @@ public:
     WindowRegistry& windows() { return app->windows(); }
     SimState& st() { return app->sim.st; }
     BoardParts& parts() { return board()->parts(); }
-    FrmHard* board() { return windows().existingAs<FrmHard>(WindowId::frmHard); }
-    FrmRegister* reg() { return windows().existingAs<FrmRegister>(WindowId::frmRegister); }
+    FrmHard* board() { return windows().existingAs<FrmHard>(board_windows::frmHard); }
+    FrmRegister* reg() { return windows().existingAs<FrmRegister>(memwin_windows::frmRegister); }
     FrmDump* dump(int area) { return windows().existingAs<FrmDump>(dumpWindowId(area)); }
-    FrmDumpSel* selector() { return windows().as<FrmDumpSel>(WindowId::frmDumpSel); }
+    FrmDumpSel* selector() { return windows().as<FrmDumpSel>(memwin_windows::frmDumpSel); }
     HintTabs* hintTabs() {
-        auto* hint = windows().existingAs<FrmHint>(WindowId::frmHint);
+        auto* hint = windows().existingAs<FrmHint>(guide_windows::frmHint);
         return hint ? hint->tabHint() : nullptr;
     }
 

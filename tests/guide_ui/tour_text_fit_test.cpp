@@ -8,6 +8,7 @@
 #include "core/ui/register_core_windows.h"
 #include "guide/navi_index.h"
 #include "guide/ui/frm_navigation.h"
+#include "guide/ui/guide_windows.h"
 #include "guide/ui/navi_row.h"
 #include "guide/ui/register_guide_windows.h"
 #include "support/shell.h"
@@ -32,7 +33,7 @@ public:
         boot();
     }
     NaviData index() const { return loadNaviIndex(folder().toStdString()); }
-    FrmNavigation* tour() { return app->windows().as<FrmNavigation>(WindowId::frmNavigation); }
+    FrmNavigation* tour() { return app->windows().as<FrmNavigation>(guide_windows::frmNavigation); }
 };
 
 // The row's font at the screen's 96 dots per inch, whatever the test's screen says.
@@ -115,7 +116,7 @@ void TourTextFitTest::indexListsTheTenTours() {
 void TourTextFitTest::toursPageAndFit() {
     ShippedTours p;
     FrmNavigation* tour = p.tour();
-    p.app->windows().show(WindowId::frmNavigation);
+    p.app->windows().show(guide_windows::frmNavigation);
     const QFont font = rowFont(tour->picNav(0));
     QCOMPARE(QFontInfo(font).family(), QStringLiteral("IPAPGothic"));
     const QFontMetrics metrics(font);

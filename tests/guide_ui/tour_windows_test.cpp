@@ -6,6 +6,7 @@
 #include "core/ui/frm_version.h"
 #include "guide/ui/frm_navi_list.h"
 #include "guide/ui/frm_navigation.h"
+#include "guide/ui/guide_windows.h"
 #include "guide/ui/navi_row.h"
 #include "guide_ui_fixture.h"
 
@@ -38,9 +39,11 @@ public:
         writeText("NaviData", " ;two.txt", "only\nhere\n");
     }
 
-    FrmNaviList* list() { return app->windows().existingAs<FrmNaviList>(WindowId::frmNaviList); }
+    FrmNaviList* list() {
+        return app->windows().existingAs<FrmNaviList>(guide_windows::frmNaviList);
+    }
     FrmNavigation* tour() {
-        return app->windows().existingAs<FrmNavigation>(WindowId::frmNavigation);
+        return app->windows().existingAs<FrmNavigation>(guide_windows::frmNavigation);
     }
 
     // A double-click on "Navigator"; f runs on the list once it is up, modal. A list
@@ -105,7 +108,7 @@ void TourWindowsTest::indexReadAtStartUp() {
     };
     p.start();
     QCOMPARE(progress, QStringLiteral("ナビゲーションウィンドウ設定中です。"));
-    QVERIFY(!p.app->windows().existing(WindowId::frmNaviList));
+    QVERIFY(!p.app->windows().existing(guide_windows::frmNaviList));
 }
 
 void TourWindowsTest::listOpensModalWithTheTitles() {

@@ -1,6 +1,8 @@
 // The memory-window selector: dropped down by the tool bar, its buttons open the memory
 // windows and the Memory Read window, or hide them all.
 
+#include "board/ui/board_windows.h"
+#include "memwin/ui/memwin_windows.h"
 #include "memwin_ui_fixture.h"
 
 #include <QCheckBox>
@@ -15,12 +17,12 @@ namespace {
 // A click on a selector's button and the selector gone.
 void openSelectorAndClick(MemwinProgram& p, int button) {
     p.openSelectorAndClick(button);
-    QVERIFY(!p.windows().isShown(WindowId::frmDumpSel));
+    QVERIFY(!p.windows().isShown(memwin_windows::frmDumpSel));
 }
 
 // A Memory Read window of the test's own in its slot.
 void installMemoryRead(App& app) {
-    app.windows().add(WindowId::frmMemoryRead, WindowPlace::Owned, [](App&) {
+    app.windows().add(memwin_windows::frmMemoryRead, WindowPlace::Owned, [](App&) {
         auto* w = new QWidget;
         w->resize(200, 100);
         return w;
@@ -44,7 +46,7 @@ void FrmDumpSelTest::memoryWindowLabelDropsItDown() {
     MemwinProgram p;
     FrmMDI* mdi = p.mainWindow();
     click(mdi->lblMemoryWindow());
-    QWidget* frame = p.frame(WindowId::frmDumpSel);
+    QWidget* frame = p.frame(memwin_windows::frmDumpSel);
     QVERIFY(frame->isVisible());
     // Left: the label's Left (394 px) in twips less 900; Top: just below the tool bar.
     QCOMPARE(frame->pos(), QPoint(twipsToPx(394 * 15 - 900), 0));
@@ -105,12 +107,13 @@ void FrmDumpSelTest::memoryReadOnlyOnAn8BitBus() {
     installMemoryRead(*p.app);
     p.hideMessage();
     openSelectorAndClick(p, 3);
-    QCOMPARE(p.windows().isShown(WindowId::frmMemoryRead), opens);
+    QCOMPARE(p.windows().isShown(memwin_windows::frmMemoryRead), opens);
     QCOMPARE(p.message(), opens ? QString() : QStringLiteral("８ビットバス選択時のみ機能します"));
     if (opens) {
         // The board window stands at the client area's corner: Top 2500, Left 1800 on the
         // screen.
-        QCOMPARE(p.frame(WindowId::frmMemoryRead)->pos(), QPoint(twipsToPx(1800), twipsToPx(2500)));
+        QCOMPARE(p.frame(memwin_windows::frmMemoryRead)->pos(),
+                 QPoint(twipsToPx(1800), twipsToPx(2500)));
     }
 }
 
@@ -122,17 +125,18 @@ void FrmDumpSelTest::windowAllCloseHidesThemAndTheyKeepTheirState() {
     FrmDump* cdio = p.dump(0);
 
     openSelectorAndClick(p, 4);
-    for (WindowId id : {WindowId::frmDumpCDIO, WindowId::frmDumpC17, WindowId::frmDumpDRC,
-                        WindowId::frmRegister, WindowId::frmMemoryRead}) {
+    for (WindowId id :
+         {memwin_windows::frmDumpCDIO, memwin_windows::frmDumpC17, memwin_windows::frmDumpDRC,
+          memwin_windows::frmRegister, memwin_windows::frmMemoryRead}) {
         QVERIFY2(p.windows().existing(id), windowName(id));
         QVERIFY2(!p.windows().isShown(id), windowName(id));
     }
-    QVERIFY(p.windows().isShown(WindowId::frmHard));
+    QVERIFY(p.windows().isShown(board_windows::frmHard));
 
     openSelectorAndClick(p, 0);
     QCOMPARE(p.dump(0), cdio);
     QVERIFY(cdio->chkTopMost()->isChecked());
-    QCOMPARE(p.frame(WindowId::frmDumpCDIO)->parentWidget(), p.mainWindow());
+    QCOMPARE(p.frame(memwin_windows::frmDumpCDIO)->parentWidget(), p.mainWindow());
 }
 
 void FrmDumpSelTest::theWindowInFrontStaysInFront() {
@@ -140,7 +144,7 @@ void FrmDumpSelTest::theWindowInFrontStaysInFront() {
     MemwinProgram p(openingIni({1, 3, 4, 5}));
     FrmMDI* mdi = p.mainWindow();
     QMdiArea* area = mdi->mdiArea();
-    QWidget* front = p.frame(WindowId::frmDumpCDIO);
+    QWidget* front = p.frame(memwin_windows::frmDumpCDIO);
     mdi->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(mdi));
     p.hideMessage();
@@ -154,7 +158,7 @@ void FrmDumpSelTest::theWindowInFrontStaysInFront() {
     mdi->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(mdi));
     QCOMPARE(area->activeSubWindow(), front);
-    QCOMPARE(area->subWindowList(QMdiArea::StackingOrder).first(), p.frame(WindowId::frmHard));
+    QCOMPARE(area->subWindowList(QMdiArea::StackingOrder).first(), p.frame(board_windows::frmHard));
 }
 
 QTEST_MAIN(FrmDumpSelTest)

@@ -2,10 +2,13 @@
 // the tick, read with the mouse, double-clicked, switched between byte and word layout
 // and kept on top.
 
+#include "board/ui/board_windows.h"
 #include "core/settings.h"
+#include "guide/ui/guide_windows.h"
 #include "memwin/dump_layout.h"
 #include "memwin/memory_write.h"
 #include "memwin/ui/dialog_look.h"
+#include "memwin/ui/memwin_windows.h"
 #include "memwin_ui_fixture.h"
 
 #include <QCheckBox>
@@ -106,8 +109,8 @@ void FrmDumpTest::startUpOpensTheChosenWindows() {
         QCOMPARE(w->picture1()->header().columnCaptions[0], first);
         QVERIFY(!w->chkTopMost()->isChecked());
     }
-    QCOMPARE(p.windows().isShown(WindowId::frmRegister), open.contains(1));
-    QCOMPARE(p.frame(WindowId::frmRegister)->pos(), QPoint(453, 73)); // Left 6800, Top 1100
+    QCOMPARE(p.windows().isShown(memwin_windows::frmRegister), open.contains(1));
+    QCOMPARE(p.frame(memwin_windows::frmRegister)->pos(), QPoint(453, 73)); // Left 6800, Top 1100
 }
 
 void FrmDumpTest::refreshShowsChangesInRedThenFades() {
@@ -146,14 +149,14 @@ void FrmDumpTest::hiddenWindowCatchesUpWhenShown() {
     MemwinProgram p;
     p.openSelectorAndClick(4); // Window All Close
     FrmDump* w = p.dump(0);
-    QVERIFY(!p.windows().isShown(WindowId::frmDumpCDIO));
+    QVERIFY(!p.windows().isShown(memwin_windows::frmDumpCDIO));
     const int k = getDumpLabelIndex(0x100, kLittle16); // DI of SA 0, low byte
     p.st().chipMem[0x100] = 0x12;
     p.refresh();
     QCOMPARE(w->cellCaption(k), QStringLiteral("00"));
 
     p.openSelectorAndClick(0);
-    QVERIFY(p.windows().isShown(WindowId::frmDumpCDIO));
+    QVERIFY(p.windows().isShown(memwin_windows::frmDumpCDIO));
     QCOMPARE(p.dump(0), w); // hidden, not destroyed
     QCOMPARE(w->cellCaption(k), QStringLiteral("12"));
     QCOMPARE(w->cellColour(k), QColor(255, 0, 0));
@@ -288,7 +291,7 @@ void FrmDumpTest::doubleClickOnACell() {
     QFETCH(QString, refusal);
     MemwinProgram p(openingIni({3, 4, 5}, {{"CPUTYPE", std::to_string(cpuType)}}));
     DialogStandIn dialog;
-    dialog.install(*p.app, WindowId::frmEditMemory, WindowPlace::Unowned);
+    dialog.install(*p.app, memwin_windows::frmEditMemory, WindowPlace::Unowned);
     p.setScanLed(scan);
     p.hideMessage();
     FrmDump* w = p.dump(area);
@@ -303,7 +306,7 @@ void FrmDumpTest::doubleClickOnACell() {
 void FrmDumpTest::memoryWriteDialogOpensBelowTheRow() {
     MemwinProgram p; // 16-bit little, word layout
     DialogStandIn dialog;
-    dialog.install(*p.app, WindowId::frmEditMemory, WindowPlace::Unowned);
+    dialog.install(*p.app, memwin_windows::frmEditMemory, WindowPlace::Unowned);
     FrmDump* w = p.dump(0);
     const int k = 20; // row 1, column 4
     const int capH = pxToTwips(QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight));
@@ -329,9 +332,9 @@ void FrmDumpTest::controlWordSelectsTheSeventhHintTab() {
     MemwinProgram p(openingIni({2, 3}, {{"CPUTYPE", "1"}}),
                     {"SCR", "SSR", "HPR", "INT0R", "INT1R", "C1CR", "Control word", "BCR"});
     DialogStandIn dialog;
-    dialog.install(*p.app, WindowId::frmEditMemory, WindowPlace::Unowned);
+    dialog.install(*p.app, memwin_windows::frmEditMemory, WindowPlace::Unowned);
     HintTabs* tabs = p.hintTabs();
-    QVERIFY(tabs && p.windows().isShown(WindowId::frmHint));
+    QVERIFY(tabs && p.windows().isShown(guide_windows::frmHint));
     DumpPicture* hex = p.dump(0)->picture1();
     DumpPicture* ascii = p.dump(0)->picture2();
     struct Case {
@@ -357,7 +360,7 @@ void FrmDumpTest::controlWordSelectsTheSeventhHintTab() {
 
     // A hidden hint window keeps its tab.
     tabs->setCurrentIndex(0);
-    p.windows().hide(WindowId::frmHint);
+    p.windows().hide(guide_windows::frmHint);
     p.setScanLed(false);
     dialog.expect();
     dblClick(hex, hex->cellRect(5).center());
@@ -408,7 +411,7 @@ void FrmDumpTest::layoutChangeRepaintsTheAsciiPicture() {
     FrmDump* w = p.dump(0);
     FrmMDI* mdi = p.mainWindow();
     // Dragged to the corner of the client area, where the offscreen screen shows it.
-    p.frame(WindowId::frmDumpCDIO)->move(0, 0);
+    p.frame(memwin_windows::frmDumpCDIO)->move(0, 0);
     QVERIFY(QTest::qWaitForWindowExposed(mdi));
     const QColor background(kDumpWindowLooks[0].colour);
     // What the screen shows of the ASCII picture on a row of its header without text:
@@ -432,10 +435,10 @@ void FrmDumpTest::layoutChangeRepaintsTheAsciiPicture() {
 
 void FrmDumpTest::keepOnTop() {
     MemwinProgram p(openingIni({3, 5}));
-    auto* frame = qobject_cast<QMdiSubWindow*>(p.frame(WindowId::frmDumpCDIO));
+    auto* frame = qobject_cast<QMdiSubWindow*>(p.frame(memwin_windows::frmDumpCDIO));
     FrmMDI* mdi = p.mainWindow();
     // Over the board window, so that there is something to stay above.
-    p.windows().move(WindowId::frmDumpCDIO, 1500, 1500);
+    p.windows().move(memwin_windows::frmDumpCDIO, 1500, 1500);
     const QPoint onScreen = frame->mapToGlobal(QPoint(0, 0));
     FrmDump* w = p.dump(0);
 
@@ -446,7 +449,7 @@ void FrmDumpTest::keepOnTop() {
     QVERIFY(!frame->mdiArea());
     QCOMPARE(frame->mapToGlobal(QPoint(0, 0)), onScreen);
     // Whatever child window comes to the front, this one stays above it.
-    p.windows().bringToFront(WindowId::frmHard);
+    p.windows().bringToFront(board_windows::frmHard);
     const QPoint inside = mdi->mapFromGlobal(w->picture1()->mapToGlobal(QPoint(5, 5)));
     QVERIFY(frame->isAncestorOf(mdi->childAt(inside)));
     // Hidden and shown again, it is still above the others.
@@ -456,9 +459,9 @@ void FrmDumpTest::keepOnTop() {
 
     // DRC, kept on top as well, comes to the front when it is chosen; the others do not.
     FrmDump* drc = p.dump(2);
-    p.windows().move(WindowId::frmDumpDRC, 1500, 1500);
+    p.windows().move(memwin_windows::frmDumpDRC, 1500, 1500);
     click(drc->chkTopMost());
-    QWidget* drcFrame = p.frame(WindowId::frmDumpDRC);
+    QWidget* drcFrame = p.frame(memwin_windows::frmDumpDRC);
     QTest::mouseClick(w->picture1(), Qt::LeftButton, {}, QPoint(5, 5));
     QVERIFY(drcFrame->isAncestorOf(mdi->childAt(inside)));
 
@@ -490,9 +493,10 @@ void FrmDumpTest::theWindowBehindTakesOver() {
             if (!s->isHidden()) shown << s;
         return shown;
     };
-    const QList<QWidget*> beneath{p.frame(WindowId::frmHard), p.frame(WindowId::frmDumpC17),
-                                  p.frame(WindowId::frmDumpDRC)};
-    QPointer<QWidget> front = p.frame(WindowId::frmDumpCDIO);
+    const QList<QWidget*> beneath{p.frame(board_windows::frmHard),
+                                  p.frame(memwin_windows::frmDumpC17),
+                                  p.frame(memwin_windows::frmDumpDRC)};
+    QPointer<QWidget> front = p.frame(memwin_windows::frmDumpCDIO);
     QCOMPARE(shownBackToFront(), beneath + QList<QWidget*>{front});
 
     // The window it covered, not the next one built, becomes the active one.
@@ -502,24 +506,24 @@ void FrmDumpTest::theWindowBehindTakesOver() {
     } else {
         click(p.dump(0)->chkTopMost());
     }
-    QCOMPARE(area->activeSubWindow(), p.frame(WindowId::frmDumpDRC));
+    QCOMPARE(area->activeSubWindow(), p.frame(memwin_windows::frmDumpDRC));
     QCOMPARE(shownBackToFront(), beneath);
 }
 
 void FrmDumpTest::keepOnTopEndsWithTheWindow() {
     MemwinProgram p;
     click(p.dump(0)->chkTopMost());
-    QPointer<QWidget> frame = p.frame(WindowId::frmDumpCDIO);
+    QPointer<QWidget> frame = p.frame(memwin_windows::frmDumpCDIO);
     frame->close();
     QTRY_VERIFY(!frame);
 
     p.openSelectorAndClick(0);
     FrmDump* w = p.dump(0);
-    QVERIFY(w && p.windows().isShown(WindowId::frmDumpCDIO));
+    QVERIFY(w && p.windows().isShown(memwin_windows::frmDumpCDIO));
     QVERIFY(!w->chkTopMost()->isChecked());
-    QCOMPARE(qobject_cast<QMdiSubWindow*>(p.frame(WindowId::frmDumpCDIO))->mdiArea(),
+    QCOMPARE(qobject_cast<QMdiSubWindow*>(p.frame(memwin_windows::frmDumpCDIO))->mdiArea(),
              p.mainWindow()->mdiArea());
-    QCOMPARE(p.frame(WindowId::frmDumpCDIO)->pos(), startPosition(0));
+    QCOMPARE(p.frame(memwin_windows::frmDumpCDIO)->pos(), startPosition(0));
 }
 
 void FrmDumpTest::restartBuildsThemAnew() {
@@ -530,13 +534,13 @@ void FrmDumpTest::restartBuildsThemAnew() {
     restartSimulator(*p.app);
     QVERIFY(!old);
     FrmDump* w = p.dump(0);
-    QVERIFY(w && p.windows().isShown(WindowId::frmDumpCDIO));
+    QVERIFY(w && p.windows().isShown(memwin_windows::frmDumpCDIO));
     QVERIFY(!w->chkTopMost()->isChecked());
     QCOMPARE(w->piMode(), int16_t{1});
-    QCOMPARE(qobject_cast<QMdiSubWindow*>(p.frame(WindowId::frmDumpCDIO))->mdiArea(),
+    QCOMPARE(qobject_cast<QMdiSubWindow*>(p.frame(memwin_windows::frmDumpCDIO))->mdiArea(),
              p.mainWindow()->mdiArea());
-    QCOMPARE(p.frame(WindowId::frmDumpCDIO)->pos(), startPosition(0));
-    QVERIFY(p.windows().isShown(WindowId::frmDumpDRC));
+    QCOMPARE(p.frame(memwin_windows::frmDumpCDIO)->pos(), startPosition(0));
+    QVERIFY(p.windows().isShown(memwin_windows::frmDumpDRC));
     QVERIFY(p.reg() && p.reg()->isVisible());
 }
 
@@ -544,16 +548,16 @@ void FrmDumpTest::activationHidesTheSelector() {
     MemwinProgram p(openingIni({3, 5}));
     QMdiArea* area = p.mainWindow()->mdiArea();
     click(p.mainWindow()->lblMemoryWindow());
-    QVERIFY(p.windows().isShown(WindowId::frmDumpSel));
-    area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(p.frame(WindowId::frmDumpDRC)));
-    QVERIFY(!p.windows().isShown(WindowId::frmDumpSel));
+    QVERIFY(p.windows().isShown(memwin_windows::frmDumpSel));
+    area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(p.frame(memwin_windows::frmDumpDRC)));
+    QVERIFY(!p.windows().isShown(memwin_windows::frmDumpSel));
 
     // Kept on top, a window is chosen by a press on it.
     click(p.dump(0)->chkTopMost());
     click(p.mainWindow()->lblMemoryWindow());
-    QVERIFY(p.windows().isShown(WindowId::frmDumpSel));
+    QVERIFY(p.windows().isShown(memwin_windows::frmDumpSel));
     QTest::mouseClick(p.dump(0)->picture1(), Qt::LeftButton, {}, QPoint(5, 5));
-    QVERIFY(!p.windows().isShown(WindowId::frmDumpSel));
+    QVERIFY(!p.windows().isShown(memwin_windows::frmDumpSel));
 }
 
 QTEST_MAIN(FrmDumpTest)

@@ -4,6 +4,7 @@
 
 #include "dialogs_fixture.h"
 #include "memwin/memory_write.h"
+#include "memwin/ui/memwin_windows.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -24,7 +25,7 @@ private slots:
 
 void FrmEditMemoryTest::look() {
     DialogProgram p;
-    auto* d = p.windows().as<FrmEditMemory>(WindowId::frmEditMemory);
+    auto* d = p.windows().as<FrmEditMemory>(memwin_windows::frmEditMemory);
     QCOMPARE(d->windowTitle(), QStringLiteral("Memory Write"));
     QCOMPARE(d->size(), QSize(200, 141)); // 3000 x 2115 twips
     QVERIFY(!(d->windowFlags() & Qt::WindowCloseButtonHint));
@@ -129,7 +130,7 @@ void FrmEditMemoryTest::writeAndCancel() {
     const QString bytes = QString::asprintf("%02X%02X", p.mem(0x00E), p.mem(0x00F));
     QTEST(bytes, "bytes");
     QTEST(p.cellMarks(0, cell & ~1), "changed");
-    QVERIFY(p.windows().existing(WindowId::frmEditMemory)->isHidden()); // kept for the next
+    QVERIFY(p.windows().existing(memwin_windows::frmEditMemory)->isHidden()); // kept for the next
     QCOMPARE(p.message(), QString());
 }
 
@@ -154,7 +155,7 @@ void FrmEditMemoryTest::scanKeepsTheStatusByte() {
     QTEST(p.message(), "message");
     if (!p.message().isEmpty()) {
         // At the dialog's place, after it has closed.
-        QWidget* d = p.windows().existing(WindowId::frmEditMemory);
+        QWidget* d = p.windows().existing(memwin_windows::frmEditMemory);
         QVERIFY(d->isHidden());
         QCOMPARE(p.app->messageWindow()->windowHandle()->transientParent(), d->windowHandle());
     }

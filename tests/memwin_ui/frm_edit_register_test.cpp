@@ -3,10 +3,12 @@
 // message dialog, the Memory Read window re-initialised by a change of the read
 // protection, and a scan stopped by the center's reset and started again by hand.
 
+#include "board/ui/board_windows.h"
 #include "board/ui/frm_hard.h"
 #include "core/ui/frm_dialog.h"
 #include "dialogs_fixture.h"
 #include "memwin/register_write.h"
+#include "memwin/ui/memwin_windows.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -28,7 +30,7 @@ private slots:
 
 void FrmEditRegisterTest::look() {
     DialogProgram p;
-    auto* d = p.windows().as<FrmEditRegister>(WindowId::frmEditRegister);
+    auto* d = p.windows().as<FrmEditRegister>(memwin_windows::frmEditRegister);
     QCOMPARE(d->windowTitle(), QStringLiteral("Register Write"));
     QCOMPARE(d->size(), QSize(200, 141));
     QVERIFY(!(d->windowFlags() & Qt::WindowCloseButtonHint));
@@ -90,7 +92,7 @@ void FrmEditRegisterTest::writeAndCancel() {
     // Black after the refresh, even where the write changed the register.
     QCOMPARE(p.rowMarks(row), QStringLiteral("BB"));
     QCOMPARE(p.reg()->lblValL(1)->text(), QString::asprintf("%02X", p.mem(0x580)));
-    QVERIFY(p.windows().existing(WindowId::frmEditRegister)->isHidden());
+    QVERIFY(p.windows().existing(memwin_windows::frmEditRegister)->isHidden());
     QCOMPARE(p.message(), QString());
 }
 
@@ -99,7 +101,7 @@ void FrmEditRegisterTest::refusalAtTheDialog() {
     p.writeRegister(1, 1, QStringLiteral("0105")); // both bytes nonzero
     QCOMPARE(p.mem(0x580), 0x05);
     QCOMPARE(p.message(), fromView(kMsgValueRefused));
-    QWidget* d = p.windows().existing(WindowId::frmEditRegister);
+    QWidget* d = p.windows().existing(memwin_windows::frmEditRegister);
     QCOMPARE(p.app->messageWindow()->windowHandle()->transientParent(), d->windowHandle());
 }
 
@@ -127,8 +129,8 @@ void FrmEditRegisterTest::warningAnswered() {
 
 void FrmEditRegisterTest::readProtectionResetsMemoryRead() {
     DialogProgram p({{"CPUTYPE", std::to_string(kLittle8)}});
-    p.windows().show(WindowId::frmMemoryRead);
-    auto* read = p.windows().existingAs<FrmMemoryRead>(WindowId::frmMemoryRead);
+    p.windows().show(memwin_windows::frmMemoryRead);
+    auto* read = p.windows().existingAs<FrmMemoryRead>(memwin_windows::frmMemoryRead);
     QTest::keyClicks(read->txtAddress(), "07f");
     QTest::keyClick(read->txtAddress(), Qt::Key_Return);
     QCOMPARE(read->lblAdr()->text(), QStringLiteral("07fH"));
@@ -154,7 +156,7 @@ void FrmEditRegisterTest::scanStartedByHand() {
     p.steps(200);
     QVERIFY(wiring.scanLed());
     // The center's reset stops it and clears SCR.
-    auto* board = p.windows().existingAs<FrmHard>(WindowId::frmHard);
+    auto* board = p.windows().existingAs<FrmHard>(board_windows::frmHard);
     dblClick(board->partWidget({PartKind::picReset, 0}));
     QVERIFY(!wiring.scanLed());
     QCOMPARE(p.mem(0x580), 0x00);

@@ -2,6 +2,7 @@
 // read takes its byte from with the read protection on, and its buffer's life.
 
 #include "dialogs_fixture.h"
+#include "memwin/ui/memwin_windows.h"
 
 #include <QPushButton>
 
@@ -41,7 +42,7 @@ void FrmMemoryReadTest::cleanup() {
 FrmMemoryRead* FrmMemoryReadTest::open() {
     // The selector's "Memory Read" button.
     click(p_->selector()->cmdAREA(3));
-    return p_->windows().existingAs<FrmMemoryRead>(WindowId::frmMemoryRead);
+    return p_->windows().existingAs<FrmMemoryRead>(memwin_windows::frmMemoryRead);
 }
 
 void FrmMemoryReadTest::read(const QString& address) {

@@ -1,8 +1,10 @@
 // The register window: values and bit patterns, the red marks and their countdown, the
 // double-click's refusals and the place of the Register Write dialog.
 
+#include "guide/ui/guide_windows.h"
 #include "memwin/register_view.h"
 #include "memwin/ui/dialog_look.h"
+#include "memwin/ui/memwin_windows.h"
 #include "memwin_ui_fixture.h"
 
 #include <QPointer>
@@ -138,7 +140,7 @@ void FrmRegisterTest::doubleClick() {
     QFETCH(QString, refusal);
     MemwinProgram p;
     DialogStandIn dialog;
-    dialog.install(*p.app, WindowId::frmEditRegister, WindowPlace::Owned);
+    dialog.install(*p.app, memwin_windows::frmEditRegister, WindowPlace::Owned);
     p.st().scanContinuous = scan;
     p.hideMessage();
     FrmRegister* r = p.reg();
@@ -154,7 +156,7 @@ void FrmRegisterTest::doubleClick() {
 void FrmRegisterTest::registerWriteDialogOpensBelowTheRow() {
     MemwinProgram p;
     DialogStandIn dialog;
-    dialog.install(*p.app, WindowId::frmEditRegister, WindowPlace::Owned);
+    dialog.install(*p.app, memwin_windows::frmEditRegister, WindowPlace::Owned);
     FrmRegister* r = p.reg();
     dialog.expect();
     dblClick(r->lblValL(4)); // INT0R, Top 1080
@@ -171,9 +173,9 @@ void FrmRegisterTest::registerWriteDialogOpensBelowTheRow() {
 void FrmRegisterTest::doubleClickSelectsTheRegistersHintTab() {
     MemwinProgram p(iniWith(), {"SCR", "SSR", " INT0R ", "INT0R, INT1R ", "INT1R", "BCR"});
     DialogStandIn dialog;
-    dialog.install(*p.app, WindowId::frmEditRegister, WindowPlace::Owned);
+    dialog.install(*p.app, memwin_windows::frmEditRegister, WindowPlace::Owned);
     HintTabs* tabs = p.hintTabs();
-    QVERIFY(tabs && p.windows().isShown(WindowId::frmHint));
+    QVERIFY(tabs && p.windows().isShown(guide_windows::frmHint));
     FrmRegister* r = p.reg();
 
     dialog.expect();
@@ -182,7 +184,7 @@ void FrmRegisterTest::doubleClickSelectsTheRegistersHintTab() {
     dblClick(r->lblValH(2)); // SSR is refused before any hint
     QCOMPARE(tabs->currentIndex(), 3);
 
-    p.windows().hide(WindowId::frmHint);
+    p.windows().hide(guide_windows::frmHint);
     dialog.expect();
     dblClick(r->lblValL(8)); // BCR, while the hint window is hidden
     QCOMPARE(tabs->currentIndex(), 3);

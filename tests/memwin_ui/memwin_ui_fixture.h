@@ -7,12 +7,14 @@
 #include "core/twips.h"
 #include "core/ui/frm_message.h"
 #include "guide/ui/frm_hint.h"
+#include "guide/ui/guide_windows.h"
 #include "guide/ui/hint_tabs.h"
 #include "guide/ui/register_guide_windows.h"
 #include "memwin/ui/dump_window_table.h"
 #include "memwin/ui/frm_dump.h"
 #include "memwin/ui/frm_dump_sel.h"
 #include "memwin/ui/frm_register.h"
+#include "memwin/ui/memwin_windows.h"
 #include "memwin/ui/register_memwin_windows.h"
 #include "support/shell.h"
 #include "support/user_input.h"
@@ -51,10 +53,10 @@ public:
     WindowRegistry& windows() { return app->windows(); }
     SimState& st() { return app->sim.st; }
     FrmDump* dump(int area) { return windows().existingAs<FrmDump>(dumpWindowId(area)); }
-    FrmRegister* reg() { return windows().existingAs<FrmRegister>(WindowId::frmRegister); }
-    FrmDumpSel* selector() { return windows().as<FrmDumpSel>(WindowId::frmDumpSel); }
+    FrmRegister* reg() { return windows().existingAs<FrmRegister>(memwin_windows::frmRegister); }
+    FrmDumpSel* selector() { return windows().as<FrmDumpSel>(memwin_windows::frmDumpSel); }
     HintTabs* hintTabs() {
-        auto* hint = windows().existingAs<FrmHint>(WindowId::frmHint);
+        auto* hint = windows().existingAs<FrmHint>(guide_windows::frmHint);
         return hint ? hint->tabHint() : nullptr;
     }
     QWidget* frame(WindowId id) { return windows().frame(id); }
@@ -62,7 +64,7 @@ public:
     // Drops the selector down from the tool bar and clicks its button cmdAREA(button).
     void openSelectorAndClick(int button) {
         click(mainWindow()->lblMemoryWindow());
-        QVERIFY(windows().isShown(WindowId::frmDumpSel));
+        QVERIFY(windows().isShown(memwin_windows::frmDumpSel));
         click(selector()->cmdAREA(button));
     }
 

@@ -5,6 +5,7 @@
 #include "board/board_layout.h"
 #include "board/part_kinds.h"
 #include "board/side_windows.h"
+#include "board/ui/board_windows.h"
 #include "board/ui/frm_edit_serial.h"
 #include "board/ui/frm_pelmo.h"
 #include "board/ui/kairozu_api.h"
@@ -531,16 +532,17 @@ int FrmHard::showDialog(const std::string& msg, int buttons, const std::string& 
 }
 
 void FrmHard::setKAIROZU(int n) {
-    if (auto* k = app_.windows().as<KairozuWindowApi>(WindowId::frmKAIROZU)) k->setKAIROZU(n);
+    if (auto* k = app_.windows().as<KairozuWindowApi>(board_windows::frmKAIROZU)) k->setKAIROZU(n);
 }
 
 void FrmHard::changeKAIROZU(int n) {
-    if (auto* k = app_.windows().existingAs<KairozuWindowApi>(WindowId::frmKAIROZU))
+    if (auto* k = app_.windows().existingAs<KairozuWindowApi>(board_windows::frmKAIROZU))
         k->changeKAIROZU(n);
 }
 
 void FrmHard::hideKAIROZU() {
-    if (app_.windows().existing(WindowId::frmKAIROZU)) app_.windows().hide(WindowId::frmKAIROZU);
+    if (app_.windows().existing(board_windows::frmKAIROZU))
+        app_.windows().hide(board_windows::frmKAIROZU);
 }
 
 void FrmHard::hideMemoryRead() {
@@ -549,7 +551,7 @@ void FrmHard::hideMemoryRead() {
 
 // The board window's Top and Left in the main window's client area (twips).
 TwipsOffset FrmHard::formPlace() const {
-    const QWidget* f = app_.windows().frame(WindowId::frmHard);
+    const QWidget* f = app_.windows().frame(board_windows::frmHard);
     const QPoint at = f ? f->pos() : QPoint();
     return {pxToTwips(at.y()), pxToTwips(at.x())};
 }
@@ -560,29 +562,29 @@ void FrmHard::explainStrobe(int board, int picture) {
     const TwipsOffset form = formPlace();
     const TwipsOffset off = kPelmoOffsets[board];
     // The sums are screen coordinates for the commentary, a window of its own.
-    w.move(WindowId::frmPelmo, form.top + off.top, form.left + off.left);
-    auto* pelmo = w.as<FrmPelmo>(WindowId::frmPelmo);
+    w.move(board_windows::frmPelmo, form.top + off.top, form.left + off.left);
+    auto* pelmo = w.as<FrmPelmo>(board_windows::frmPelmo);
     if (!pelmo) return;
-    const bool shown = w.isShown(WindowId::frmPelmo);
+    const bool shown = w.isShown(board_windows::frmPelmo);
     pelmo->initPicture(picture);
-    if (!shown) w.bringToFront(WindowId::frmPelmo);
+    if (!shown) w.bringToFront(board_windows::frmPelmo);
 }
 
 void FrmHard::openSerialDataGenerator(int board) {
     if (board < 0 || board >= static_cast<int>(kSerialGeneratorOffsets.size())) return;
     App& app = app_; // the modal wait runs the program on; use nothing of this window after it
     WindowRegistry& w = app.windows();
-    auto* gen = w.as<FrmEditSerial>(WindowId::frmEditSerial);
+    auto* gen = w.as<FrmEditSerial>(board_windows::frmEditSerial);
     if (!gen) return;
     gen->setBoardNumber(board + 1);
     app.messageWindow()->hide();
     const TwipsOffset form = formPlace();
     const TwipsOffset off = kSerialGeneratorOffsets[board];
     // The sums are screen coordinates for the generator, a window of its own.
-    w.move(WindowId::frmEditSerial, form.top + off.top, form.left + off.left);
+    w.move(board_windows::frmEditSerial, form.top + off.top, form.left + off.left);
 
     QPointer<FrmEditSerial> guard = gen;
-    w.showModal(WindowId::frmEditSerial);
+    w.showModal(board_windows::frmEditSerial);
     // Closed with its close box, the window may be gone already: that is a cancel too.
     const bool cancelled = !guard || guard->pbCancel();
     const std::string word = guard ? guard->psSerialData() : std::string();

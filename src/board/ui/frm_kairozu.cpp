@@ -1,5 +1,6 @@
 #include "board/ui/frm_kairozu.h"
 
+#include "board/ui/board_windows.h"
 #include "core/twips.h"
 #include "core/ui/app.h"
 #include "platform/ui/outside_picture.h"
@@ -98,12 +99,12 @@ void FrmKairozu::setKAIROZU(int intIndex) {
     if (picKAIROZU_->size() != before) picKAIROZU_Resize();
 
     WindowRegistry& w = app_.windows();
-    w.move(WindowId::frmKAIROZU, kTopTwips, kLeftTwips);
-    w.bringToFront(WindowId::frmKAIROZU);
+    w.move(board_windows::frmKAIROZU, kTopTwips, kLeftTwips);
+    w.bringToFront(board_windows::frmKAIROZU);
 }
 
 void FrmKairozu::changeKAIROZU(int intIndex) {
-    if (index_->needsRedraw(intIndex, app_.windows().isShown(WindowId::frmKAIROZU)))
+    if (index_->needsRedraw(intIndex, app_.windows().isShown(board_windows::frmKAIROZU)))
         setKAIROZU(intIndex);
 }
 

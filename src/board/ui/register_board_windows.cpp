@@ -1,6 +1,7 @@
 #include "board/ui/register_board_windows.h"
 
 #include "board/kairozu_choice.h"
+#include "board/ui/board_windows.h"
 #include "board/ui/frm_default.h"
 #include "board/ui/frm_edit_serial.h"
 #include "board/ui/frm_hard.h"
@@ -15,25 +16,26 @@ namespace sertavo {
 
 void registerBoardWindows(App& app) {
     WindowRegistry& w = app.windows();
-    w.add(WindowId::frmHard, WindowPlace::MdiChild, [](App& a) { return new FrmHard(a); });
+    w.add(board_windows::frmHard, WindowPlace::MdiChild, [](App& a) { return new FrmHard(a); });
     // The diagram last shown outlives the diagram window.
     auto kairozuIndex = std::make_shared<KairozuIndex>();
-    w.add(WindowId::frmKAIROZU, WindowPlace::MdiChild,
+    w.add(board_windows::frmKAIROZU, WindowPlace::MdiChild,
           [kairozuIndex](App& a) { return new FrmKairozu(a, kairozuIndex); });
-    w.add(WindowId::frmPelmo, WindowPlace::Owned, [](App&) { return new FrmPelmo; });
-    w.add(WindowId::frmEditSerial, WindowPlace::Unowned,
+    w.add(board_windows::frmPelmo, WindowPlace::Owned, [](App&) { return new FrmPelmo; });
+    w.add(board_windows::frmEditSerial, WindowPlace::Unowned,
           [](App& a) { return new FrmEditSerial(a); });
-    w.add(WindowId::frmDefault, WindowPlace::Unowned, [](App& a) { return new FrmDefault(a); });
+    w.add(board_windows::frmDefault, WindowPlace::Unowned,
+          [](App& a) { return new FrmDefault(a); });
 
     BoardServices& s = app.services().board;
     s.boardWindowPlace = [&app] {
-        const QWidget* f = app.windows().frame(WindowId::frmHard);
+        const QWidget* f = app.windows().frame(board_windows::frmHard);
         const QPoint at = f ? f->pos() : QPoint();
         return TwipsPoint{pxToTwips(at.y()), pxToTwips(at.x())};
     };
     s.openDefaultSettings = [&app] {
-        app.windows().move(WindowId::frmDefault, FrmDefault::kOpenTop, FrmDefault::kOpenLeft);
-        app.windows().bringToFront(WindowId::frmDefault);
+        app.windows().move(board_windows::frmDefault, FrmDefault::kOpenTop, FrmDefault::kOpenLeft);
+        app.windows().bringToFront(board_windows::frmDefault);
     };
 }
 

@@ -16,5 +16,6 @@ target_sources(sertavo_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/part_widget.cpp
   ${CMAKE_CURRENT_LIST_DIR}/part_widget.h
   ${CMAKE_CURRENT_LIST_DIR}/register_board_windows.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/board_windows.h
   ${CMAKE_CURRENT_LIST_DIR}/register_board_windows.h
 )

@@ -1,5 +1,7 @@
 #include "core/ui/app.h"
 
+#include "board/ui/board_windows.h"
+#include "core/ui/core_windows.h"
 #include "core/ui/fonts.h"
 #include "core/ui/frm_dialog.h"
 #include "core/ui/frm_mdi.h"
@@ -48,7 +50,7 @@ void App::rememberMdiClient() {
 // --- version window and progress
 
 FrmVersion* App::versionWindow() {
-    return windows_.as<FrmVersion>(WindowId::frmVersion);
+    return windows_.as<FrmVersion>(core_windows::frmVersion);
 }
 
 void App::showProgress(const QString& msg) {
@@ -99,7 +101,7 @@ int App::showDialog(const QString& msg, int buttons, const QString& title) {
 
 void App::openBeep() {
     // The sound device belongs to the board window: reaching it creates it.
-    windows_.window(WindowId::frmHard);
+    windows_.window(board_windows::frmHard);
     beep_.open(programFolder_ + QStringLiteral("/BEEP.WAV"));
 }
 

@@ -5,6 +5,7 @@
 #include "core/twips.h"
 #include "core/ui/app.h"
 #include "core/ui/click_label.h"
+#include "core/ui/core_windows.h"
 #include "core/ui/fonts.h"
 #include "core/ui/frm_version.h"
 #include "core/ui/startup.h"
@@ -248,7 +249,7 @@ void FrmMDI::lblDefault_Click() {
 
 void FrmMDI::lblNagigator_DblClick() {
     Services& s = app_.services();
-    if (app_.windows().isShown(WindowId::frmVersion) || s.guide.tourShown()) return;
+    if (app_.windows().isShown(core_windows::frmVersion) || s.guide.tourShown()) return;
     s.memory.hideSelector();
     s.guide.openTourList();
 }

@@ -3,6 +3,7 @@
 #include "assets/mouse_cursors.h"
 #include "core/twips.h"
 #include "core/ui/app.h"
+#include "core/ui/core_windows.h"
 #include "core/ui/fonts.h"
 #include "core/ui/window_look.h"
 
@@ -186,8 +187,8 @@ void FrmVersion::closeRoutine() {
     timTimer_.stop();
     hide();
     // Closed: the next use builds the window anew.
-    if (app_.windows().existing(WindowId::frmVersion) == this)
-        app_.windows().release(WindowId::frmVersion);
+    if (app_.windows().existing(core_windows::frmVersion) == this)
+        app_.windows().release(core_windows::frmVersion);
     else
         deleteLater();
 }

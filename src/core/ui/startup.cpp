@@ -1,10 +1,14 @@
 #include "core/ui/startup.h"
 
+#include "board/ui/board_windows.h"
 #include "core/settings.h"
 #include "core/ui/app.h"
+#include "core/ui/core_windows.h"
 #include "core/ui/frm_mdi.h"
 #include "core/ui/frm_version.h"
 #include "core/ui/window_api.h"
+#include "guide/ui/guide_windows.h"
+#include "memwin/ui/memwin_windows.h"
 
 #include <QCoreApplication>
 
@@ -19,19 +23,19 @@ void letPendingMessagesRun() {
 // The board window at the top-left corner of the client area, shown and drawn.
 void showBoardWindow(App& app) {
     WindowRegistry& w = app.windows();
-    if (!w.window(WindowId::frmHard)) return;
-    w.move(WindowId::frmHard, 0, 0);
-    w.show(WindowId::frmHard);
-    w.repaintNow(WindowId::frmHard);
+    if (!w.window(board_windows::frmHard)) return;
+    w.move(board_windows::frmHard, 0, 0);
+    w.show(board_windows::frmHard);
+    w.repaintNow(board_windows::frmHard);
 }
 
 // The register window, shown when the settings ask for it.
 void loadRegisterWindow(App& app) {
     WindowRegistry& w = app.windows();
-    w.window(WindowId::frmRegister);
+    w.window(memwin_windows::frmRegister);
     if (app.sim.settings.openWindow[1] != 0) {
-        w.show(WindowId::frmRegister);
-        w.repaintNow(WindowId::frmRegister);
+        w.show(memwin_windows::frmRegister);
+        w.repaintNow(memwin_windows::frmRegister);
     }
 }
 
@@ -54,8 +58,8 @@ void openChosenDumpWindows(App& app) {
 void showHintIfChosen(App& app) {
     if (app.sim.settings.openWindow[2] == 0) return;
     WindowRegistry& w = app.windows();
-    w.show(WindowId::frmHint);
-    w.repaintNow(WindowId::frmHint);
+    w.show(guide_windows::frmHint);
+    w.repaintNow(guide_windows::frmHint);
     letPendingMessagesRun();
 }
 
@@ -66,7 +70,8 @@ void runMain(App& app) {
     readSettings(app.programFolder().toStdString(), sim.settings, sim.st);
     // Creates the board window, and with it the main window, whose tick runs from now.
     app.openBeep();
-    if (auto* board = app.windows().as<BoardWindowApi>(WindowId::frmHard)) board->setFormWidth();
+    if (auto* board = app.windows().as<BoardWindowApi>(board_windows::frmHard))
+        board->setFormWidth();
 
     if (FrmVersion* v = app.versionWindow()) {
         v->showWindow();
@@ -79,7 +84,7 @@ void runMain(App& app) {
     sim.st.startupDone = true;
     sim.initRegisters();
     sim.st.chipMem[addr::kSCR] = 0x05; // continuous scan of SA 1 to 5 from the next step
-    if (auto* v = app.windows().existingAs<FrmVersion>(WindowId::frmVersion)) v->hideVersion();
+    if (auto* v = app.windows().existingAs<FrmVersion>(core_windows::frmVersion)) v->hideVersion();
 }
 
 void loadWindows(App& app) {
@@ -97,11 +102,11 @@ void loadWindows(App& app) {
     if (app.sim.settings.openWindow[1] != 0) letPendingMessagesRun();
 
     app.showProgress(QStringLiteral("メモリウィンドウロード中です。"));
-    w.window(WindowId::frmDumpCDIO);
+    w.window(memwin_windows::frmDumpCDIO);
     app.showProgress(QStringLiteral("メモリウィンドウロード中です。"));
-    w.window(WindowId::frmDumpC17);
+    w.window(memwin_windows::frmDumpC17);
     app.showProgress(QStringLiteral("メモリウィンドウロード中です。"));
-    w.window(WindowId::frmDumpDRC);
+    w.window(memwin_windows::frmDumpDRC);
 
     app.showProgress(QStringLiteral("メモリ処理中です。"));
     initMemory(app);
@@ -109,17 +114,17 @@ void loadWindows(App& app) {
     openChosenDumpWindows(app);
 
     app.showProgress(QStringLiteral("レジスタヒントウィンドウロード中です。"));
-    w.window(WindowId::frmHint);
+    w.window(guide_windows::frmHint);
     showHintIfChosen(app);
 }
 
 void placeWindows(App& app) {
     WindowRegistry& w = app.windows();
-    w.move(WindowId::frmRegister, 1100, 6800);
-    w.move(WindowId::frmDumpCDIO, 0, 12000);
-    w.move(WindowId::frmHint, 6700, 12600);
-    w.move(WindowId::frmDumpC17, 1300, 10500);
-    w.move(WindowId::frmDumpDRC, 10000, 7600);
+    w.move(memwin_windows::frmRegister, 1100, 6800);
+    w.move(memwin_windows::frmDumpCDIO, 0, 12000);
+    w.move(guide_windows::frmHint, 6700, 12600);
+    w.move(memwin_windows::frmDumpC17, 1300, 10500);
+    w.move(memwin_windows::frmDumpDRC, 10000, 7600);
 }
 
 void restartSimulator(App& app) {
@@ -128,10 +133,12 @@ void restartSimulator(App& app) {
     sim.st.runMode = kRestarting; // the tick now does nothing
     sim.st.startupDone = false;
 
-    for (WindowId id : {WindowId::frmHard, WindowId::frmRegister, WindowId::frmDumpCDIO,
-                        WindowId::frmDumpC17, WindowId::frmDumpDRC})
+    for (WindowId id :
+         {board_windows::frmHard, memwin_windows::frmRegister, memwin_windows::frmDumpCDIO,
+          memwin_windows::frmDumpC17, memwin_windows::frmDumpDRC})
         w.destroy(id);
-    for (WindowId id : {WindowId::frmHint, WindowId::frmDefault, WindowId::frmKAIROZU})
+    for (WindowId id :
+         {guide_windows::frmHint, board_windows::frmDefault, board_windows::frmKAIROZU})
         w.hide(id);
 
     initMemory(app);
@@ -141,7 +148,8 @@ void restartSimulator(App& app) {
     showBoardWindow(app);
     placeWindows(app);
     loadRegisterWindow(app);
-    for (WindowId id : {WindowId::frmDumpCDIO, WindowId::frmDumpC17, WindowId::frmDumpDRC})
+    for (WindowId id :
+         {memwin_windows::frmDumpCDIO, memwin_windows::frmDumpC17, memwin_windows::frmDumpDRC})
         w.window(id);
     openChosenDumpWindows(app);
     showHintIfChosen(app);

@@ -36,28 +36,46 @@ WindowRegistry::~WindowRegistry() {
     destroyAll();
 }
 
+WindowRegistry::Slot* WindowRegistry::find(WindowId id) const {
+    for (const auto& s : slots_)
+        if (s->id == id) return s.get();
+    return nullptr;
+}
+
 void WindowRegistry::add(WindowId id, WindowPlace place, Factory factory) {
-    Slot& s = slot(id);
-    s.place = place;
-    s.factory = std::move(factory);
+    Slot* s = find(id);
+    if (!s) s = slots_.emplace_back(std::make_unique<Slot>(id)).get();
+    s->place = place;
+    s->factory = std::move(factory);
 }
 
 bool WindowRegistry::isRegistered(WindowId id) const {
-    return static_cast<bool>(slot(id).factory);
+    const Slot* s = find(id);
+    return s && s->factory;
+}
+
+std::vector<WindowId> WindowRegistry::registered() const {
+    std::vector<WindowId> ids;
+    for (const auto& s : slots_)
+        if (s->factory) ids.push_back(s->id);
+    return ids;
 }
 
 QWidget* WindowRegistry::existing(WindowId id) const {
-    return slot(id).widget.data();
+    const Slot* s = find(id);
+    return s ? s->widget.data() : nullptr;
 }
 
 QWidget* WindowRegistry::frame(WindowId id) const {
-    const Slot& s = slot(id);
-    if (!s.widget) return nullptr;
-    return s.frame ? s.frame.data() : s.widget.data();
+    const Slot* s = find(id);
+    if (!s || !s->widget) return nullptr;
+    return s->frame ? s->frame.data() : s->widget.data();
 }
 
 QWidget* WindowRegistry::window(WindowId id) {
-    Slot& s = slot(id);
+    Slot* found = find(id);
+    if (!found) return nullptr;
+    Slot& s = *found;
     if (s.widget) return s.widget;
     if (!s.factory || s.creating) return nullptr;
 
@@ -174,7 +192,9 @@ int WindowRegistry::showModal(WindowId id) {
 }
 
 void WindowRegistry::destroy(WindowId id) {
-    Slot& s = slot(id);
+    Slot* found = find(id);
+    if (!found) return;
+    Slot& s = *found;
     QPointer<QWidget> f = frame(id);
     QPointer<QWidget> w = s.widget;
     s.widget = nullptr;
@@ -185,7 +205,9 @@ void WindowRegistry::destroy(WindowId id) {
 }
 
 void WindowRegistry::release(WindowId id) {
-    Slot& s = slot(id);
+    Slot* found = find(id);
+    if (!found) return;
+    Slot& s = *found;
     QPointer<QWidget> f = frame(id);
     s.widget = nullptr;
     s.frame = nullptr;
@@ -196,8 +218,8 @@ void WindowRegistry::release(WindowId id) {
 }
 
 void WindowRegistry::destroyAll() {
-    for (size_t i = 0; i < slots_.size(); ++i)
-        destroy(static_cast<WindowId>(i));
+    for (const auto& s : slots_)
+        destroy(s->id);
 }
 
 } // namespace sertavo

@@ -1,11 +1,11 @@
 #pragma once
 // The registry of the program's windows beyond the main window.
 //
-// Each window has one slot, named by its window name (window_id.h). A subsystem plugs
-// its windows in through its registration function, which main() calls, one line per
-// window:
+// Each window has one slot, named by its window id (window_id.h), which its subsystem
+// declares. A subsystem plugs its windows in through its registration function, which
+// main() calls, one line per window:
 //
-//     app.windows().add(WindowId::frmHard, WindowPlace::MdiChild,
+//     app.windows().add(board_windows::frmHard, WindowPlace::MdiChild,
 //                       [](App& app) { return new FrmHard(app); });
 //
 // From then on:
@@ -37,8 +37,9 @@
 
 #include <QPointer>
 #include <QWidget>
-#include <array>
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace sertavo {
 
@@ -62,6 +63,8 @@ public:
     // Registers (or replaces) the factory of a slot.
     void add(WindowId id, WindowPlace place, Factory factory);
     bool isRegistered(WindowId id) const;
+    // The registered windows, in the order they were registered.
+    std::vector<WindowId> registered() const;
 
     // The window, created hidden when missing; nullptr when no factory is registered.
     QWidget* window(WindowId id);
@@ -100,17 +103,21 @@ public:
 
 private:
     struct Slot {
+        explicit Slot(WindowId i) : id(i) {}
+        WindowId id;
         WindowPlace place = WindowPlace::Unowned;
         Factory factory;
         QPointer<QWidget> widget;
         QPointer<QWidget> frame;
         bool creating = false;
     };
-    Slot& slot(WindowId id) { return slots_[static_cast<size_t>(id)]; }
-    const Slot& slot(WindowId id) const { return slots_[static_cast<size_t>(id)]; }
+    // The slot of a registered window; nullptr for any other. A handful of windows: a
+    // look along the list costs nothing beside what a window does.
+    Slot* find(WindowId id) const;
 
     App& app_;
-    std::array<Slot, kWindowCount> slots_{};
+    // Each slot stays where it is while windows are registered, created and destroyed.
+    std::vector<std::unique_ptr<Slot>> slots_;
 };
 
 } // namespace sertavo

@@ -4,6 +4,7 @@
 #include "core/twips.h"
 #include "core/ui/app.h"
 #include "guide/hint_list.h"
+#include "guide/ui/guide_windows.h"
 #include "guide/ui/hint_tabs.h"
 #include "platform/ui/outside_picture.h"
 
@@ -103,8 +104,8 @@ void FrmHint::showPicture(const QPixmap& picture) {
 }
 
 bool FrmHint::isShownInMainWindow() const {
-    return app_.windows().existing(WindowId::frmHint) == this &&
-           app_.windows().isShown(WindowId::frmHint);
+    return app_.windows().existing(guide_windows::frmHint) == this &&
+           app_.windows().isShown(guide_windows::frmHint);
 }
 
 void FrmHint::selectHintTab(const QString& regName) {
@@ -136,7 +137,7 @@ void FrmHint::showEvent(QShowEvent* e) {
 void FrmHint::closeEvent(QCloseEvent* e) {
     // The close box and the system only hide the window; it keeps its tabs and pictures.
     e->ignore();
-    app_.windows().hide(WindowId::frmHint);
+    app_.windows().hide(guide_windows::frmHint);
 }
 
 } // namespace sertavo

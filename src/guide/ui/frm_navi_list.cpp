@@ -10,6 +10,7 @@
 #include "core/ui/twips_rect.h"
 #include "core/ui/window_look.h"
 #include "guide/ui/frm_navigation.h"
+#include "guide/ui/guide_windows.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -102,33 +103,33 @@ void FrmNaviList::cmdStart_Click() {
     }
     const QString file = QString::fromStdString(entry.naviFile);
     // Hidden, the list ends its modal showing once this handler is done.
-    app_.windows().hide(WindowId::frmNaviList);
+    app_.windows().hide(guide_windows::frmNaviList);
     // The recommended settings in memory only; the settings file stays as it is.
     setRecommendedSettings(app_.sim.settings, app_.sim.st);
     restartSimulator(app_);
     WindowRegistry& w = app_.windows();
-    if (auto* tour = w.as<FrmNavigation>(WindowId::frmNavigation)) {
+    if (auto* tour = w.as<FrmNavigation>(guide_windows::frmNavigation)) {
         tour->setNavigation(file);
-        w.bringToFront(WindowId::frmNavigation);
+        w.bringToFront(guide_windows::frmNavigation);
     }
 }
 
 void FrmNaviList::cmdCancel_Click() {
-    app_.windows().hide(WindowId::frmNaviList);
+    app_.windows().hide(guide_windows::frmNaviList);
 }
 
 void openTourList(App& app) {
     WindowRegistry& w = app.windows();
-    if (!w.window(WindowId::frmNaviList)) return;
+    if (!w.window(guide_windows::frmNaviList)) return;
     // Placed again once the list's frame is known.
     const QScreen* screen = app.mainWindow()->screen();
     const QRect screenRect = (screen ? screen : QGuiApplication::primaryScreen())->geometry();
-    placeOuter(w.frame(WindowId::frmNaviList), [screenRect](QSize outer) {
+    placeOuter(w.frame(guide_windows::frmNaviList), [screenRect](QSize outer) {
         const int top = pxToTwips(screenRect.height() - outer.height()) - 500;
         const int left = pxToTwips(screenRect.width() - outer.width()) - 50;
         return screenRect.topLeft() + QPoint(twipsToPx(left), twipsToPx(top));
     });
-    w.showModal(WindowId::frmNaviList);
+    w.showModal(guide_windows::frmNaviList);
 }
 
 } // namespace sertavo

@@ -6,6 +6,7 @@
 #include "core/ui/twips_rect.h"
 #include "core/ui/window_look.h"
 #include "guide/navi_line.h"
+#include "guide/ui/guide_windows.h"
 #include "guide/ui/navi_row.h"
 
 #include <QGuiApplication>
@@ -152,12 +153,12 @@ void FrmNavigation::cmdAction_Click(int index) {
     case 2:
         // A tour started from the list loads into this window and shows it again.
         hide();
-        w.showModal(WindowId::frmNaviList);
+        w.showModal(guide_windows::frmNaviList);
         break;
     case 3:
         hide();
-        if (w.existing(WindowId::frmNavigation) == this)
-            w.release(WindowId::frmNavigation);
+        if (w.existing(guide_windows::frmNavigation) == this)
+            w.release(guide_windows::frmNavigation);
         else
             deleteLater();
         break;

@@ -5,6 +5,7 @@
 #include "guide/ui/frm_hint.h"
 #include "guide/ui/frm_navi_list.h"
 #include "guide/ui/frm_navigation.h"
+#include "guide/ui/guide_windows.h"
 
 #include <memory>
 #include <string_view>
@@ -16,24 +17,24 @@ void registerGuideWindows(App& app) {
     // exist; start-up fills it once.
     auto navi = std::make_shared<NaviData>();
     WindowRegistry& w = app.windows();
-    w.add(WindowId::frmNaviList, WindowPlace::Unowned,
+    w.add(guide_windows::frmNaviList, WindowPlace::Unowned,
           [navi](App& a) { return new FrmNaviList(a, navi); });
-    w.add(WindowId::frmNavigation, WindowPlace::Unowned,
+    w.add(guide_windows::frmNavigation, WindowPlace::Unowned,
           [navi](App& a) { return new FrmNavigation(a, navi); });
-    w.add(WindowId::frmHint, WindowPlace::MdiChild, [](App& a) { return new FrmHint(a); });
+    w.add(guide_windows::frmHint, WindowPlace::MdiChild, [](App& a) { return new FrmHint(a); });
 
     GuideServices& s = app.services().guide;
     s.selectHintTab = [&app](std::string_view regName) {
-        if (auto* hint = app.windows().existingAs<FrmHint>(WindowId::frmHint))
+        if (auto* hint = app.windows().existingAs<FrmHint>(guide_windows::frmHint))
             hint->selectHintTab(QString::fromUtf8(regName.data(), qsizetype(regName.size())));
     };
     s.selectHintTabIndex = [&app](int index) {
-        if (auto* hint = app.windows().existingAs<FrmHint>(WindowId::frmHint))
+        if (auto* hint = app.windows().existingAs<FrmHint>(guide_windows::frmHint))
             hint->selectHintTabIndex(index);
     };
     // Shown or not, the hint window ends up shown, active and in front.
-    s.showHintWindow = [&app] { app.windows().bringToFront(WindowId::frmHint); };
-    s.tourShown = [&app] { return app.windows().isShown(WindowId::frmNavigation); };
+    s.showHintWindow = [&app] { app.windows().bringToFront(guide_windows::frmHint); };
+    s.tourShown = [&app] { return app.windows().isShown(guide_windows::frmNavigation); };
     s.openTourList = [&app] { openTourList(app); };
     s.loadNaviIndex = [&app, navi] {
         app.showProgress(QStringLiteral("ナビゲーションウィンドウ設定中です。"));

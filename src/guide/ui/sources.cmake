@@ -11,5 +11,6 @@ target_sources(sertavo_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/navi_row.cpp
   ${CMAKE_CURRENT_LIST_DIR}/navi_row.h
   ${CMAKE_CURRENT_LIST_DIR}/register_guide_windows.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/guide_windows.h
   ${CMAKE_CURRENT_LIST_DIR}/register_guide_windows.h
 )

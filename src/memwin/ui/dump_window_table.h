@@ -4,6 +4,7 @@
 // sizes in twips, on the window's client area unless said otherwise.
 
 #include "core/ui/window_id.h"
+#include "memwin/ui/memwin_windows.h"
 
 #include <QRgb>
 #include <array>
@@ -47,7 +48,7 @@ inline constexpr std::array<int, 1> kDRCRegionHeights = {103};
 
 // By area (0 control+DI+DO, 1 C1～C7, 2 DRC).
 inline constexpr std::array<DumpWindowLook, 3> kDumpWindowLooks = {{
-    {WindowId::frmDumpCDIO,
+    {memwin_windows::frmDumpCDIO,
      6225,
      qRgb(255, 255, 240),
      540,
@@ -61,7 +62,7 @@ inline constexpr std::array<DumpWindowLook, 3> kDumpWindowLooks = {{
      qRgb(255, 255, 240),
      0,
      12000},
-    {WindowId::frmDumpC17,
+    {memwin_windows::frmDumpC17,
      12375,
      qRgb(233, 255, 246),
      510,
@@ -75,7 +76,7 @@ inline constexpr std::array<DumpWindowLook, 3> kDumpWindowLooks = {{
      qRgb(255, 255, 255),
      1300,
      10500},
-    {WindowId::frmDumpDRC,
+    {memwin_windows::frmDumpDRC,
      3045,
      qRgb(255, 242, 255),
      540,

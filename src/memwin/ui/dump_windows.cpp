@@ -5,6 +5,7 @@
 #include "memwin/dump_layout.h"
 #include "memwin/ui/frm_dump.h"
 #include "memwin/ui/keep_on_top.h"
+#include "memwin/ui/memwin_windows.h"
 #include "memwin/ui/write_dialog_requests.h"
 
 #include <QCoreApplication>
@@ -65,16 +66,16 @@ void showDumpWindow(App& app, int area) {
 
 void openEditMemory(App& app, FrmDump& window, int cell, int left) {
     WindowRegistry& windows = app.windows();
-    windows.window(WindowId::frmEditMemory);
+    windows.window(memwin_windows::frmEditMemory);
     // Just below the row: the main window's caption and tool bar, the memory window's
     // caption, then the cell's row within Picture1.
     const int top = clientTopTwips(app, window.outerFrame()->y()) + window.look().pictureTop +
                     window.hexCellTop(cell) + 2 * kDumpLabelHeight;
-    windows.move(WindowId::frmEditMemory, top, left);
+    windows.move(memwin_windows::frmEditMemory, top, left);
     prepareMemoryWriteDialog(
         app, {&window, cell, window.rowText(), isSixteenBitBus(app.sim.settings.cpuType)});
     app.messageWindow()->hide();
-    windows.showModal(WindowId::frmEditMemory);
+    windows.showModal(memwin_windows::frmEditMemory);
 }
 
 } // namespace sertavo

@@ -15,6 +15,7 @@
 #include "memwin/ui/dialog_look.h"
 #include "memwin/ui/dump_windows.h"
 #include "memwin/ui/keep_on_top.h"
+#include "memwin/ui/memwin_windows.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -274,7 +275,7 @@ void FrmDump::chkTopMost_Click() {
 }
 
 void FrmDump::Form_Activate() {
-    app_.windows().hide(WindowId::frmDumpSel);
+    app_.windows().hide(memwin_windows::frmDumpSel);
     if (area_ == 2 && chkTopMost_->isChecked())
         if (QMdiSubWindow* sub = subWindow()) sub->raise();
 }

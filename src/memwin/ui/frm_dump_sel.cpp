@@ -8,6 +8,7 @@
 #include "memwin/ui/child_activation.h"
 #include "memwin/ui/dump_window_table.h"
 #include "memwin/ui/dump_windows.h"
+#include "memwin/ui/memwin_windows.h"
 
 #include <QHideEvent>
 #include <QMdiSubWindow>
@@ -96,7 +97,7 @@ FrmDumpSel::FrmDumpSel(App& app) : app_(app) {
 }
 
 void FrmDumpSel::cmdAREA_Click(int i) {
-    app_.windows().hide(WindowId::frmDumpSel);
+    app_.windows().hide(memwin_windows::frmDumpSel);
     switch (i) {
     case 0:
     case 1:
@@ -131,14 +132,15 @@ void FrmDumpSel::openMemoryRead() {
     WindowRegistry& w = app_.windows();
     // The board window's place in the client area, taken as a place on the screen.
     const TwipsPoint board = app_.services().board.boardWindowPlace();
-    w.move(WindowId::frmMemoryRead, board.top + kMemoryReadTop, board.left + kMemoryReadLeft);
-    w.bringToFront(WindowId::frmMemoryRead);
+    w.move(memwin_windows::frmMemoryRead, board.top + kMemoryReadTop, board.left + kMemoryReadLeft);
+    w.bringToFront(memwin_windows::frmMemoryRead);
 }
 
 void FrmDumpSel::closeAll() {
     WindowRegistry& w = app_.windows();
-    for (WindowId id : {WindowId::frmDumpCDIO, WindowId::frmDumpC17, WindowId::frmDumpDRC,
-                        WindowId::frmRegister, WindowId::frmMemoryRead})
+    for (WindowId id :
+         {memwin_windows::frmDumpCDIO, memwin_windows::frmDumpC17, memwin_windows::frmDumpDRC,
+          memwin_windows::frmRegister, memwin_windows::frmMemoryRead})
         w.hide(id);
 }
 

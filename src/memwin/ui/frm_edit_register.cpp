@@ -7,6 +7,7 @@
 #include "memwin/ui/dump_windows.h"
 #include "memwin/ui/frm_memory_read.h"
 #include "memwin/ui/frm_register.h"
+#include "memwin/ui/memwin_windows.h"
 
 #include <QLabel>
 
@@ -89,8 +90,8 @@ void FrmEditRegister::cmdAction_Click(int index) {
     closing(QString::fromStdString(r.text), isWarning(r.message));
     // The Memory Read window's last result may no longer hold for the new protection.
     if (r.hprLowChanged) {
-        if (auto* read = app_.windows().existingAs<FrmMemoryRead>(WindowId::frmMemoryRead);
-            read && app_.windows().isShown(WindowId::frmMemoryRead))
+        if (auto* read = app_.windows().existingAs<FrmMemoryRead>(memwin_windows::frmMemoryRead);
+            read && app_.windows().isShown(memwin_windows::frmMemoryRead))
             read->initReadMemory();
     }
 }

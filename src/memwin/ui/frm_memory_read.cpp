@@ -4,6 +4,7 @@
 #include "core/ui/app.h"
 #include "core/ui/fonts.h"
 #include "memwin/ui/dialog_look.h"
+#include "memwin/ui/memwin_windows.h"
 #include "shared/ui/hex_entry_box.h"
 
 #include <QCloseEvent>
@@ -26,7 +27,8 @@ FrmMemoryRead::FrmMemoryRead(App& app) : app_(app) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Memory Read"));
-    if (QWidget* r = app_.windows().existing(WindowId::frmRegister)) setWindowIcon(r->windowIcon());
+    if (QWidget* r = app_.windows().existing(memwin_windows::frmRegister))
+        setWindowIcon(r->windowIcon());
 
     const QFont field = layoutFont(kFontGothic, 11.25);
     Label1_[0] =

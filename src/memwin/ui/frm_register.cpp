@@ -11,6 +11,7 @@
 #include "memwin/dump_layout.h"
 #include "memwin/ui/caption_pictures.h"
 #include "memwin/ui/dialog_look.h"
+#include "memwin/ui/memwin_windows.h"
 #include "memwin/ui/write_dialog_requests.h"
 
 #include <QLabel>
@@ -183,19 +184,19 @@ void FrmRegister::editRegister(const QString& regName, int row, int half) {
     app_.services().guide.selectHintTab(regName.toStdString());
 
     WindowRegistry& w = app_.windows();
-    w.window(WindowId::frmEditRegister);
+    w.window(memwin_windows::frmEditRegister);
     // Below the row as if the window stood in the client area: the main window's caption
     // and tool bar count too, so the dialog opens that much lower.
     const int top = clientTopTwips(app_, frameGeometry().top()) + registerRowTop(row) +
                     2 * pxToTwips(lblValH(row)->height());
-    w.move(WindowId::frmEditRegister, top, pxToTwips(frameGeometry().left()));
+    w.move(memwin_windows::frmEditRegister, top, pxToTwips(frameGeometry().left()));
     prepareRegisterWriteDialog(app_, {regName, address, row, half, sixteen});
     app_.messageWindow()->hide();
-    w.showModal(WindowId::frmEditRegister);
+    w.showModal(memwin_windows::frmEditRegister);
 }
 
 void showRegisterValues(App& app) {
-    if (auto* r = app.windows().existingAs<FrmRegister>(WindowId::frmRegister))
+    if (auto* r = app.windows().existingAs<FrmRegister>(memwin_windows::frmRegister))
         r->showRegisterValues();
 }
 

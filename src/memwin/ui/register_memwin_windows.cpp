@@ -10,6 +10,7 @@
 #include "memwin/ui/frm_edit_register.h"
 #include "memwin/ui/frm_memory_read.h"
 #include "memwin/ui/frm_register.h"
+#include "memwin/ui/memwin_windows.h"
 
 #include <memory>
 
@@ -27,14 +28,16 @@ void registerMemwinWindows(App& app) {
         w.add(dumpWindowId(area), WindowPlace::MdiChild, [glyphs, dumpShadow, area](App& a) {
             return new FrmDump(a, area, glyphs, dumpShadow);
         });
-    w.add(WindowId::frmDumpSel, WindowPlace::MdiChild, [](App& a) { return new FrmDumpSel(a); });
-    w.add(WindowId::frmRegister, WindowPlace::Owned,
+    w.add(memwin_windows::frmDumpSel, WindowPlace::MdiChild,
+          [](App& a) { return new FrmDumpSel(a); });
+    w.add(memwin_windows::frmRegister, WindowPlace::Owned,
           [registerShadow](App& a) { return new FrmRegister(a, registerShadow); });
-    w.add(WindowId::frmEditMemory, WindowPlace::Unowned,
+    w.add(memwin_windows::frmEditMemory, WindowPlace::Unowned,
           [](App& a) { return new FrmEditMemory(a); });
-    w.add(WindowId::frmEditRegister, WindowPlace::Owned,
+    w.add(memwin_windows::frmEditRegister, WindowPlace::Owned,
           [](App& a) { return new FrmEditRegister(a); });
-    w.add(WindowId::frmMemoryRead, WindowPlace::Owned, [](App& a) { return new FrmMemoryRead(a); });
+    w.add(memwin_windows::frmMemoryRead, WindowPlace::Owned,
+          [](App& a) { return new FrmMemoryRead(a); });
 
     MemoryWindowServices& s = app.services().memory;
     s.refreshAllDumps = [&app] { refreshAllDumps(app); };
@@ -50,15 +53,15 @@ void registerMemwinWindows(App& app) {
     s.initDumpLayout = [&app](int area) { initDumpLayout(app, area); };
     s.showDumpWindow = [&app](int area) { showDumpWindow(app, area); };
     s.hideMemoryRead = [&app] {
-        if (app.windows().isShown(WindowId::frmMemoryRead))
-            app.windows().hide(WindowId::frmMemoryRead);
+        if (app.windows().isShown(memwin_windows::frmMemoryRead))
+            app.windows().hide(memwin_windows::frmMemoryRead);
     };
     s.openSelector = [&app](int leftTwips) {
-        app.windows().move(WindowId::frmDumpSel, 0, leftTwips);
-        app.windows().bringToFront(WindowId::frmDumpSel);
+        app.windows().move(memwin_windows::frmDumpSel, 0, leftTwips);
+        app.windows().bringToFront(memwin_windows::frmDumpSel);
     };
-    s.hideSelector = [&app] { app.windows().hide(WindowId::frmDumpSel); };
-    s.showRegisterWindow = [&app] { app.windows().bringToFront(WindowId::frmRegister); };
+    s.hideSelector = [&app] { app.windows().hide(memwin_windows::frmDumpSel); };
+    s.showRegisterWindow = [&app] { app.windows().bringToFront(memwin_windows::frmRegister); };
 }
 
 } // namespace sertavo

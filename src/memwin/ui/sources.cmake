@@ -28,6 +28,7 @@ target_sources(sertavo_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/keep_on_top.cpp
   ${CMAKE_CURRENT_LIST_DIR}/keep_on_top.h
   ${CMAKE_CURRENT_LIST_DIR}/register_memwin_windows.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/memwin_windows.h
   ${CMAKE_CURRENT_LIST_DIR}/register_memwin_windows.h
   ${CMAKE_CURRENT_LIST_DIR}/write_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/write_dialog.h

@@ -7,6 +7,7 @@
 #include "memwin/ui/frm_edit_memory.h"
 #include "memwin/ui/frm_edit_register.h"
 #include "memwin/ui/frm_register.h"
+#include "memwin/ui/memwin_windows.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -14,7 +15,7 @@
 namespace sertavo {
 
 void prepareMemoryWriteDialog(App& app, const MemoryWriteRequest& request) {
-    auto* d = app.windows().as<FrmEditMemory>(WindowId::frmEditMemory);
+    auto* d = app.windows().as<FrmEditMemory>(memwin_windows::frmEditMemory);
     if (!d) return;
     QPointer<FrmDump> owner = request.pfOwnerForm;
     d->openFor(
@@ -26,11 +27,11 @@ void prepareMemoryWriteDialog(App& app, const MemoryWriteRequest& request) {
 }
 
 void prepareRegisterWriteDialog(App& app, const RegisterWriteRequest& request) {
-    auto* d = app.windows().as<FrmEditRegister>(WindowId::frmEditRegister);
+    auto* d = app.windows().as<FrmEditRegister>(memwin_windows::frmEditRegister);
     if (!d) return;
     d->openFor(
         [&app](int row, int half, bool red) {
-            if (auto* r = app.windows().existingAs<FrmRegister>(WindowId::frmRegister))
+            if (auto* r = app.windows().existingAs<FrmRegister>(memwin_windows::frmRegister))
                 r->setHalfRed(row, half, red);
         },
         request.psRegName, request.piAdress, request.piIndex, request.piHL, request.sixteenBitBus);
