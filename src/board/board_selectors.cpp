@@ -160,7 +160,7 @@ void BoardLogic::applyCPUType(int pos) {
     showList(p.cmbCPUType, false);
     p.setCursor(p.picCPU, Cursor::DblClick);
     if (isSixteenBitBus(pos)) host_.hideMemoryRead();
-    sim_.services.memory.initDumpLayout(-1);
+    sim_.services.memory.initDumpLayout(MemoryWindowServices::kEveryArea);
     host_.changeKAIROZU(0);
 }
 

@@ -53,13 +53,12 @@ struct MemoryWindowServices {
     // The registers hold their start values: the register window takes BCR's low byte
     // as unchanged, then shows the values.
     Hook<void()> registersInitialised;
-    // Lays the memory window of area (0 control/DI/DO, 1 C1～C7, 2 DRC; -1 all three) out
+    // initDumpLayout's area for all three memory windows.
+    static constexpr int kEveryArea = -1;
+    // Lays the memory window of area (0 control/DI/DO, 1 C1～C7, 2 DRC; kEveryArea) out
     // for the bus type, then redraws every shown memory window in full. The bus-type
     // choice calls it.
     Hook<void(int area)> initDumpLayout;
-    // Shows the memory window of area or brings it to the front, laid out for the bus
-    // and redrawn. Start-up and restart call it for the windows the settings open.
-    Hook<void(int area)> showDumpWindow;
     // Hides the Memory Read window when it is shown (a 16-bit bus was chosen).
     Hook<void()> hideMemoryRead;
     // The tool bar's "Memory Window": the selector dropped down below the tool bar, its

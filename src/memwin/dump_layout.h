@@ -45,6 +45,12 @@ inline constexpr std::array<std::string_view, 1> kDRCRegions = {"DRC"};
 inline constexpr std::array<int, 2> kCDIOSeparators = {2115, 3675};
 inline constexpr std::array<int, 6> kC17Separators = {2100, 3660, 5220, 6780, 8340, 9900};
 
+// The memory windows by the area of the chip image they show, in kDumpAreas' order.
+enum DumpArea : int {
+    kDumpControlDIDO = 0,
+    kDumpC17 = 1,
+    kDumpDRC = 2,
+};
 inline constexpr int kDumpAreaCount = 3;
 inline constexpr int kDumpMaxBytes = 896;
 inline constexpr std::array<DumpAreaInfo, kDumpAreaCount> kDumpAreas = {{

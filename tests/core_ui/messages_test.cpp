@@ -250,8 +250,6 @@ void MessagesTest::beepWithWaveFile() {
     Calls calls;
     installFakes(*app_, calls);
     app_->openBeep();
-    // The sound device belongs to the board window, so opening it creates that window.
-    QVERIFY(app_->windows().existing(board_windows::frmHard));
     QVERIFY(app_->beep().ready());
     const int system = app_->beep().systemBeeps();
     const int count = app_->beep().count();

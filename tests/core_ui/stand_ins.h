@@ -1,12 +1,12 @@
 #pragma once
-// Stand-ins for the windows and hooks of the other subsystems that record what the core
-// asks of them, for the shell's window tests (support/shell.h boots the program).
+// Stand-ins for the windows, services and start-up steps of the other subsystems that
+// record what the core asks of them, for the shell's window tests (support/shell.h boots
+// the program).
 
 #include "board/ui/board_windows.h"
 #include "board/ui/frm_default.h"
 #include "core/ui/app.h"
 #include "core/ui/frm_mdi.h"
-#include "core/ui/window_api.h"
 #include "guide/ui/frm_navi_list.h"
 #include "guide/ui/guide_windows.h"
 #include "memwin/ui/memwin_windows.h"
@@ -29,10 +29,9 @@ struct Calls {
     int registerRedraws = 0;
 };
 
-class FakeBoard final : public QWidget, public BoardWindowApi {
+class FakeBoard final : public QWidget {
 public:
     explicit FakeBoard(Calls& c) : calls(c) { resize(400, 300); }
-    void setFormWidth() override { calls.log << "setFormWidth"; }
     Calls& calls;
 };
 
@@ -43,8 +42,10 @@ inline WindowId dumpWindow(int area) {
     return kDumps.at(static_cast<size_t>(area));
 }
 
-// Every slot of the other subsystems gets a plain stand-in window, and their hooks
-// record what the core asks of them.
+// Every slot of the other subsystems gets a plain stand-in window, and their services
+// and start-up steps record what the core asks of them. The steps do what their owners
+// do, in plain terms: each stand-in window comes up at (0, 0) and shows when the settings
+// open it; a restart rebuilds the board, register and memory windows and hides the rest.
 inline void installFakes(App& app, Calls& calls) {
     WindowRegistry& w = app.windows();
     w.add(board_windows::frmHard, WindowPlace::MdiChild, [&calls](App&) {
@@ -86,10 +87,6 @@ inline void installFakes(App& app, Calls& calls) {
     };
     h.refreshAllDumps = [refreshDumps] { refreshDumps(false); };
     h.memoryCleared = [refreshDumps] { refreshDumps(true); };
-    h.showDumpWindow = [&app, &calls](int area) {
-        calls.log << QStringLiteral("showDumpWindow %1").arg(area);
-        app.windows().show(dumpWindow(area));
-    };
     h.initDumpLayout = [&calls](int area) {
         calls.log << QStringLiteral("initDumpLayout %1").arg(area);
     };
@@ -107,6 +104,65 @@ inline void installFakes(App& app, Calls& calls) {
         w.move(board_windows::frmDefault, FrmDefault::kOpenTop, FrmDefault::kOpenLeft);
         w.bringToFront(board_windows::frmDefault);
     };
+
+    auto showIf = [&w](bool chosen, WindowId id) {
+        if (chosen) w.show(id);
+    };
+    WindowSteps board;
+    board.beforeSplash = [&w, &calls] {
+        w.window(board_windows::frmHard);
+        calls.log << "setFormWidth";
+    };
+    board.load = [&w, &calls](Start) {
+        calls.log << "load board";
+        w.show(board_windows::frmHard);
+    };
+    board.closeForRestart = [&w, &calls] {
+        calls.log << "close board";
+        w.destroy(board_windows::frmHard);
+        w.hide(board_windows::frmDefault);
+        w.hide(board_windows::frmKAIROZU);
+    };
+    app.addWindowSteps(std::move(board));
+
+    WindowSteps memory;
+    memory.load = [&app, &w, &calls, showIf](Start) {
+        calls.log << "load memory";
+        const auto& open = app.sim.settings.openWindow;
+        w.window(memwin_windows::frmRegister);
+        showIf(open[kOpenRegister] != 0, memwin_windows::frmRegister);
+        for (int area = 0; area < 3; ++area)
+            w.window(dumpWindow(area));
+    };
+    memory.place = [&calls](Start) { calls.log << "place memory"; };
+    memory.openChosen = [&app, &calls, showIf](Start) {
+        calls.log << "open memory";
+        const auto& open = app.sim.settings.openWindow;
+        for (int area = 0; area < 3; ++area)
+            showIf(open[kOpenControlDIDO + area] != 0, dumpWindow(area));
+    };
+    memory.closeForRestart = [&w, &calls] {
+        calls.log << "close memory";
+        w.destroy(memwin_windows::frmRegister);
+        for (int area = 0; area < 3; ++area)
+            w.destroy(dumpWindow(area));
+    };
+    app.addWindowSteps(std::move(memory));
+
+    WindowSteps guide;
+    guide.place = [&w, &calls](Start) {
+        calls.log << "place guide";
+        w.window(guide_windows::frmHint);
+    };
+    guide.openChosen = [&app, &calls, showIf](Start) {
+        calls.log << "open guide";
+        showIf(app.sim.settings.openWindow[kOpenRegisterHint] != 0, guide_windows::frmHint);
+    };
+    guide.closeForRestart = [&w, &calls] {
+        calls.log << "close guide";
+        w.hide(guide_windows::frmHint);
+    };
+    app.addWindowSteps(std::move(guide));
 }
 
 // A pixel position in the client area of the main window.

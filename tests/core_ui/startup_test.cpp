@@ -7,11 +7,14 @@
 #include "core/ui/frm_version.h"
 #include "core/ui/startup.h"
 #include "guide/ui/guide_windows.h"
+#include "guide/ui/register_guide_windows.h"
 #include "memwin/ui/memwin_windows.h"
+#include "memwin/ui/register_memwin_windows.h"
 #include "stand_ins.h"
 
 #include <QLabel>
 #include <QPointer>
+#include <QRegularExpression>
 
 using namespace sertavo;
 using namespace sertavo::test;
@@ -39,6 +42,7 @@ private slots:
     void recommendedSettings();
     void noSettingsFile();
     void withTheProgramsOwnWindows();
+    void theProgramsWindowsAtTheirStartPositions();
     void progressTextsAndBar();
     void splashStaysUpUntilStartUpIsDone();
     void restartEndsSingleCycleAndComesBackInRun();
@@ -58,33 +62,25 @@ void StartupTest::recommendedSettings() {
     QCOMPARE(mdi->windowTitle(), QStringLiteral("Sertavo"));
     QVERIFY(mdi->windowState() & Qt::WindowMaximized);
 
-    // The beep creates the board window, then start-up sizes it.
-    QCOMPARE(calls.log.mid(0, 2), (QStringList{"create frmHard", "setFormWidth"}));
+    // Each subsystem's windows come up in the order the subsystems registered, each
+    // step for all of them before the next: the board window before the splash, then
+    // loading, placing and opening the chosen windows once the chip image is ready.
+    QCOMPARE(
+        calls.log.filter(QRegularExpression("^(create frmHard|setFormWidth|load |place |open )")),
+        (QStringList{"create frmHard", "setFormWidth", "load board", "load memory", "place memory",
+                     "place guide", "open memory", "open guide"}));
     QVERIFY(w.isShown(board_windows::frmHard));
-    QCOMPARE(clientPos(*app, board_windows::frmHard), QPoint(0, 0));
     QCOMPARE(w.frame(board_windows::frmHard)->parentWidget(), mdi->mdiArea()->viewport());
-
     QVERIFY(w.isShown(memwin_windows::frmRegister));
-    QCOMPARE(w.frame(memwin_windows::frmRegister)->pos(), QPoint(453, 73)); // Left 6800, Top 1100
     QCOMPARE(w.existing(memwin_windows::frmRegister)->parentWidget(), mdi);
     QVERIFY(calls.registerRedraws > 0);
-
-    QCOMPARE(calls.log.filter("showDumpWindow"), QStringList{"showDumpWindow 0"});
     QVERIFY(w.isShown(memwin_windows::frmDumpCDIO));
-    QCOMPARE(clientPos(*app, memwin_windows::frmDumpCDIO), QPoint(800, 0));
-    for (WindowId id : {memwin_windows::frmDumpC17, memwin_windows::frmDumpDRC}) {
-        QVERIFY(w.existing(id));
-        QVERIFY(!w.isShown(id));
-    }
-    QCOMPARE(clientPos(*app, memwin_windows::frmDumpC17), QPoint(700, 87));
-    QCOMPARE(clientPos(*app, memwin_windows::frmDumpDRC), QPoint(507, 667));
     QVERIFY(w.isShown(guide_windows::frmHint));
-    QCOMPARE(clientPos(*app, guide_windows::frmHint), QPoint(840, 447));
     QCOMPARE(app->mdiClientWnd(), mdi->mdiArea());
 
-    // The splash has gone, its bar full.
+    // The splash has gone. Its bar counts the windows' own progress steps, which these
+    // stand-ins do not show (theProgramsWindowsAtTheirStartPositions).
     QVERIFY(!w.existing(core_windows::frmVersion));
-    QCOMPARE(app->progressStep(), 8);
 
     QVERIFY(st.startupDone);
     QCOMPARE(st.runMode, int16_t{kRun});
@@ -125,7 +121,6 @@ void StartupTest::noSettingsFile() {
         QVERIFY2(w.existing(id), windowName(id));
         QVERIFY2(!w.isShown(id), windowName(id));
     }
-    QVERIFY(calls.log.filter("showDumpWindow").isEmpty());
 
     // Memory clear off: the areas hold random bytes, the registers their start values.
     const SimState& st = app->sim.st;
@@ -149,6 +144,45 @@ void StartupTest::withTheProgramsOwnWindows() {
     QVERIFY(!app->windows().existing(core_windows::frmVersion));
     app->existingMainWindow()->timTick_Timer();
     QVERIFY(app->sim.st.scanContinuous);
+}
+
+void StartupTest::theProgramsWindowsAtTheirStartPositions() {
+    Shell shell(iniWith(), {registerCoreWindows, registerBoardWindows, registerMemwinWindows,
+                            registerGuideWindows});
+    auto& app = shell.app;
+    shell.boot();
+    WindowRegistry& w = app->windows();
+    QCOMPARE(app->progressStep(), 8);
+
+    // The recommended settings open the register, hint and control+DI+DO windows.
+    auto atStart = [&] {
+        QVERIFY(w.isShown(board_windows::frmHard));
+        QCOMPARE(clientPos(*app, board_windows::frmHard), QPoint(0, 0));
+        QVERIFY(w.isShown(memwin_windows::frmRegister));
+        QCOMPARE(w.frame(memwin_windows::frmRegister)->pos(), QPoint(453, 73)); // 6800, 1100
+        QVERIFY(w.isShown(memwin_windows::frmDumpCDIO));
+        QCOMPARE(clientPos(*app, memwin_windows::frmDumpCDIO), QPoint(800, 0));
+        for (WindowId id : {memwin_windows::frmDumpC17, memwin_windows::frmDumpDRC})
+            QVERIFY2(w.existing(id) && !w.isShown(id), windowName(id));
+        QCOMPARE(clientPos(*app, memwin_windows::frmDumpC17), QPoint(700, 87));
+        QCOMPARE(clientPos(*app, memwin_windows::frmDumpDRC), QPoint(507, 667));
+        QVERIFY(w.isShown(guide_windows::frmHint));
+        QCOMPARE(clientPos(*app, guide_windows::frmHint), QPoint(840, 447));
+    };
+    atStart();
+
+    // The learner moves windows about and opens side windows; a restart rebuilds the
+    // board, register and memory windows, hides the others and puts them all back.
+    w.move(memwin_windows::frmDumpCDIO, 3000, 3000);
+    w.move(guide_windows::frmHint, 100, 100);
+    w.show(board_windows::frmDefault);
+    const QPointer<QWidget> oldRegister = w.existing(memwin_windows::frmRegister);
+    const QPointer<QWidget> hint = w.existing(guide_windows::frmHint);
+    restartSimulator(*app);
+    atStart();
+    QVERIFY(oldRegister.isNull());
+    QCOMPARE(w.existing(guide_windows::frmHint), hint.data());
+    QVERIFY(!w.isShown(board_windows::frmDefault));
 }
 
 void StartupTest::progressTextsAndBar() {
@@ -189,7 +223,8 @@ void StartupTest::progressTextsAndBar() {
 }
 
 void StartupTest::splashStaysUpUntilStartUpIsDone() {
-    Shell shell;
+    Shell shell(iniWith(), {registerCoreWindows, registerBoardWindows, registerMemwinWindows,
+                            registerGuideWindows});
     auto& app = shell.app;
     bool checked = false;
     // The navigation index is read just before start-up is marked done.
@@ -227,6 +262,7 @@ void StartupTest::restartEndsSingleCycleAndComesBackInRun() {
     QPointer<QWidget> oldRegister = w.existing(memwin_windows::frmRegister);
     QPointer<QWidget> oldDump = w.existing(memwin_windows::frmDumpC17);
     QPointer<QWidget> hint = w.existing(guide_windows::frmHint);
+    calls.log.clear();
     w.show(board_windows::frmDefault);
     w.show(board_windows::frmKAIROZU);
     mdi->lblRunMode_Click(kSlow);
@@ -255,9 +291,13 @@ void StartupTest::restartEndsSingleCycleAndComesBackInRun() {
     QVERIFY(!startupDoneAtLoad);
     QCOMPARE(mdi->simulationSteps(), stepsBefore);
 
+    // Every subsystem's windows close first, then come up again as at start-up, without
+    // the board window's early step.
+    QCOMPARE(calls.log.filter(QRegularExpression("^(close|load|place|open|setFormWidth)")),
+             (QStringList{"close board", "close memory", "close guide", "load board", "load memory",
+                          "place memory", "place guide", "open memory", "open guide"}));
     QVERIFY(oldBoard.isNull() && oldRegister.isNull() && oldDump.isNull());
     QVERIFY(w.isShown(board_windows::frmHard));
-    QCOMPARE(clientPos(*app, board_windows::frmHard), QPoint(0, 0));
     QVERIFY(w.isShown(memwin_windows::frmRegister));
     QVERIFY(w.isShown(memwin_windows::frmDumpCDIO));
     QVERIFY(!w.isShown(memwin_windows::frmDumpC17));

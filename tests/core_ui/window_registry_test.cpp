@@ -18,7 +18,14 @@ using namespace sertavo::test;
 
 namespace {
 
-class CountingBoard final : public QWidget, public BoardWindowApi {
+// An interface of the kind a window offers beside its QWidget base.
+class FormWidthApi {
+public:
+    virtual ~FormWidthApi() = default;
+    virtual void setFormWidth() = 0;
+};
+
+class CountingBoard final : public QWidget, public FormWidthApi {
 public:
     explicit CountingBoard(int& widthCalls) : widthCalls_(widthCalls) {}
     void setFormWidth() override { ++widthCalls_; }
@@ -34,9 +41,9 @@ const WindowId kSomeWindows[] = {core_windows::frmVersion,    board_windows::frm
                                  memwin_windows::frmRegister, memwin_windows::frmDumpDRC,
                                  guide_windows::frmHint,      WindowId("frmTestOnly")};
 
-// What start-up asks of the board window, through the registry.
+// A call through the window's interface, reached through the registry.
 void setFormWidth(App& app) {
-    if (auto* b = app.windows().as<BoardWindowApi>(board_windows::frmHard)) b->setFormWidth();
+    if (auto* b = app.windows().as<FormWidthApi>(board_windows::frmHard)) b->setFormWidth();
 }
 
 } // namespace
@@ -79,8 +86,7 @@ void WindowRegistryTest::emptySlotsDoNothing() {
     // Nor is any service installed: calling one does nothing.
     setFormWidth(app);
     MemoryWindowServices& m = app.services().memory;
-    m.initDumpLayout(-1);
-    m.showDumpWindow(0);
+    m.initDumpLayout(MemoryWindowServices::kEveryArea);
     m.refreshAllDumps();
     m.showRegisterValues();
     m.hideMemoryRead();

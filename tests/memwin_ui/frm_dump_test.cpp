@@ -191,7 +191,7 @@ void FrmDumpTest::busChangeLaysOutOnlyTheShownWindows() {
         cdio->timColor_Timer();
 
     p.setBus(kBig16);
-    p.app->services().memory.initDumpLayout(-1);
+    p.app->services().memory.initDumpLayout(MemoryWindowServices::kEveryArea);
     for (FrmDump* w : {cdio, p.dump(2)}) {
         QCOMPARE(w->lblCPUType()->text(), fromView(kBusTypeTexts[kBig16]));
         QCOMPARE(w->picture1()->header().columnCaptions[0], std::string("-0"));
@@ -387,7 +387,7 @@ void FrmDumpTest::byteAndWordButtons() {
 
     // On an 8-bit bus the Word button keeps the byte layout's "-" on every column.
     p.setBus(kLittle8);
-    p.app->services().memory.initDumpLayout(-1);
+    p.app->services().memory.initDumpLayout(MemoryWindowServices::kEveryArea);
     QCOMPARE(w->piMode(), int16_t{0});
     click(w->cmbBit(1));
     QCOMPARE(w->piMode(), int16_t{1});

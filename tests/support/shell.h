@@ -4,11 +4,11 @@
 // functions main() calls, and start-up.
 //
 //     Shell shell(iniWith({{"CPUTYPE", "1"}}), {registerCoreWindows, registerBoardWindows});
-//     shell.app->hooks().refreshAllDumps = [&] { ... }; // stand-ins, before start-up
+//     shell.app->services().memory.refreshAllDumps = [&] { ... }; // stand-ins, before start-up
 //     shell.boot();
 //
 // Start-up runs only at boot(), so what a test registers or installs in between takes
-// the place of the real windows and hooks.
+// the place of the real windows, services and start-up steps.
 
 #include "core/ui/app.h"
 #include "core/ui/frm_mdi.h"

@@ -10,7 +10,6 @@
 #include "board/side_windows.h"
 #include "board/ui/part_row.h"
 #include "board/ui/part_widget.h"
-#include "core/ui/window_api.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -27,7 +26,6 @@ namespace sertavo {
 class App;
 
 class FrmHard final : public QWidget,
-                      public BoardWindowApi,
                       public BoardHost,
                       private PartsObserver,
                       private PartMouseSink {
@@ -37,7 +35,8 @@ public:
     ~FrmHard() override;
 
     // --- public members
-    void setFormWidth() override { logic_.setFormWidth(); }
+    // Sizes the window to the boards present.
+    void setFormWidth() { logic_.setFormWidth(); }
     void initCombo() { logic_.initCombo(); }
     void chkSADup() { logic_.chkSADup(); }
 

@@ -10,6 +10,7 @@
 #include "core/twips.h"
 #include "core/ui/app.h"
 
+#include <QCoreApplication>
 #include <memory>
 
 namespace sertavo {
@@ -37,6 +38,32 @@ void registerBoardWindows(App& app) {
         app.windows().move(board_windows::frmDefault, FrmDefault::kOpenTop, FrmDefault::kOpenLeft);
         app.windows().bringToFront(board_windows::frmDefault);
     };
+
+    WindowSteps steps;
+    // The board window exists before the splash, sized to the boards present.
+    steps.beforeSplash = [&app] {
+        if (auto* board = app.windows().as<FrmHard>(board_windows::frmHard)) board->setFormWidth();
+    };
+    // The board window at the top-left corner of the client area, shown and drawn.
+    steps.load = [&app](Start start) {
+        if (start == Start::Program)
+            app.showProgress(QStringLiteral("ハードウェアウィンドウロード中です。"));
+        WindowRegistry& w = app.windows();
+        if (w.window(board_windows::frmHard)) {
+            w.move(board_windows::frmHard, 0, 0);
+            w.show(board_windows::frmHard);
+            w.repaintNow(board_windows::frmHard);
+        }
+        if (start == Start::Program) QCoreApplication::processEvents();
+    };
+    // The board window is built anew from the settings; the side windows only go away.
+    steps.closeForRestart = [&app] {
+        WindowRegistry& w = app.windows();
+        w.destroy(board_windows::frmHard);
+        w.hide(board_windows::frmDefault);
+        w.hide(board_windows::frmKAIROZU);
+    };
+    app.addWindowSteps(std::move(steps));
 }
 
 } // namespace sertavo

@@ -1,6 +1,5 @@
 #include "core/ui/app.h"
 
-#include "board/ui/board_windows.h"
 #include "core/ui/core_windows.h"
 #include "core/ui/fonts.h"
 #include "core/ui/frm_dialog.h"
@@ -100,8 +99,6 @@ int App::showDialog(const QString& msg, int buttons, const QString& title) {
 // --- beep
 
 void App::openBeep() {
-    // The sound device belongs to the board window: reaching it creates it.
-    windows_.window(board_windows::frmHard);
     beep_.open(programFolder_ + QStringLiteral("/BEEP.WAV"));
 }
 

@@ -11,11 +11,13 @@
 #include "core/simulator.h"
 #include "core/ui/beep.h"
 #include "core/ui/window_registry.h"
+#include "core/ui/window_steps.h"
 
 #include <QPointer>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QMdiArea;
 class QWidget;
@@ -42,6 +44,10 @@ public:
     WindowRegistry& windows() { return windows_; }
     // What the subsystems offer each other.
     Services& services() { return sim.services; }
+    // What a subsystem's windows do at start-up and restart, installed when it registers
+    // them; start-up and restart run them in this order.
+    void addWindowSteps(WindowSteps steps) { windowSteps_.push_back(std::move(steps)); }
+    const std::vector<WindowSteps>& windowSteps() const { return windowSteps_; }
 
     // --- main window
     // frmMDI, created (hidden) on first use; its tick runs from then on.
@@ -81,6 +87,7 @@ private:
     QString programFolder_;
     Beep beep_;
     WindowRegistry windows_;
+    std::vector<WindowSteps> windowSteps_;
     QPointer<FrmMDI> mdi_;
     QPointer<QMdiArea> mdiClientWnd_;
     QPointer<FrmMessage> message_;

@@ -26,7 +26,7 @@ target_sources(sertavo_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/tool_box.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tool_box.h
   ${CMAKE_CURRENT_LIST_DIR}/twips_rect.h
-  ${CMAKE_CURRENT_LIST_DIR}/window_api.h
+  ${CMAKE_CURRENT_LIST_DIR}/window_steps.h
   ${CMAKE_CURRENT_LIST_DIR}/core_windows.h
   ${CMAKE_CURRENT_LIST_DIR}/window_id.h
   ${CMAKE_CURRENT_LIST_DIR}/window_look.cpp

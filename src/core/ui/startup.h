@@ -9,13 +9,12 @@ class App;
 // Start-up (the program's entry procedure): settings, windows behind the splash,
 // chip image and satellite state, then the scan of SA 1 to 5.
 void runMain(App& app);
-// The eight progress steps of start-up that create the windows.
+// The eight progress steps of start-up that create the windows (each subsystem's
+// WindowSteps load, place and openChosen) and prepare the chip image.
 void loadWindows(App& app);
-// Puts the register, memory and register hint windows at their start positions.
-void placeWindows(App& app);
-// Rebuilds the board, register and memory windows and the chip image from the
-// settings in memory and starts again in RUN. Never call it from a handler of a
-// window that it destroys (frmHard, frmRegister, the memory windows).
+// Rebuilds the windows that their owners rebuild at a restart and the chip image from
+// the settings in memory, and starts again in RUN. Never call it from a handler of a
+// window that it destroys (the board, register and memory windows).
 void restartSimulator(App& app);
 // Hides and destroys every window and ends the program; nothing is saved.
 void endProgram(App& app);

@@ -20,6 +20,9 @@ class HintTabs;
 class FrmHint final : public QWidget {
     Q_OBJECT
 public:
+    // Where start-up and restart put the window, in the main window's client area (twips).
+    static constexpr int kStartTop = 6700, kStartLeft = 12600;
+
     explicit FrmHint(App& app);
     ~FrmHint() override;
 

@@ -7,6 +7,7 @@
 #include "guide/ui/frm_navigation.h"
 #include "guide/ui/guide_windows.h"
 
+#include <QCoreApplication>
 #include <memory>
 #include <string_view>
 
@@ -40,6 +41,24 @@ void registerGuideWindows(App& app) {
         app.showProgress(QStringLiteral("ナビゲーションウィンドウ設定中です。"));
         *navi = loadNaviIndex(app.programFolder().toStdString());
     };
+
+    WindowSteps steps;
+    steps.place = [&app](Start) {
+        app.windows().move(guide_windows::frmHint, FrmHint::kStartTop, FrmHint::kStartLeft);
+    };
+    // The hint window, shown when the settings ask for it.
+    steps.openChosen = [&app](Start start) {
+        if (start == Start::Program)
+            app.showProgress(QStringLiteral("レジスタヒントウィンドウロード中です。"));
+        WindowRegistry& w = app.windows();
+        w.window(guide_windows::frmHint);
+        if (app.sim.settings.openWindow[kOpenRegisterHint] == 0) return;
+        w.show(guide_windows::frmHint);
+        w.repaintNow(guide_windows::frmHint);
+        QCoreApplication::processEvents();
+    };
+    steps.closeForRestart = [&app] { app.windows().hide(guide_windows::frmHint); };
+    app.addWindowSteps(std::move(steps));
 }
 
 } // namespace sertavo

@@ -30,7 +30,7 @@ void refreshAllDumps(App& app, DumpRedraw redraw) {
 void initDumpLayout(App& app, int area) {
     const DumpLayoutPlan plan = dumpLayoutPlan(app.sim.settings.cpuType);
     for (int a = 0; a < kDumpAreaCount; ++a) {
-        if (area != -1 && a != area) continue;
+        if (area != MemoryWindowServices::kEveryArea && a != area) continue;
         FrmDump* w = dumpWindow(app, a);
         if (!w) continue;
         w->setPiMode(plan.piMode);

@@ -3,6 +3,7 @@
 // refresh of the shown ones after each tick, the layout for the bus type, showing a
 // window, and opening the Memory Write dialog below a cell.
 
+#include "core/services.h"
 #include "memwin/dump_cells.h"
 
 namespace sertavo {
@@ -18,8 +19,8 @@ FrmDump* dumpWindow(App& app, int area);
 void refreshDump(App& app, int area, DumpRedraw redraw = DumpRedraw::Changed);
 // refreshDump for areas 0, 1 and 2.
 void refreshAllDumps(App& app, DumpRedraw redraw = DumpRedraw::Changed);
-// Lays out the window of area (-1: all three) for the bus type, then redraws every shown
-// window in full.
+// Lays out the window of area (MemoryWindowServices::kEveryArea: all three) for the bus type, then
+// redraws every shown window in full.
 void initDumpLayout(App& app, int area);
 // Shows the window of area or brings it to the front, laid out for the bus and redrawn.
 void showDumpWindow(App& app, int area);

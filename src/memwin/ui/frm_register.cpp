@@ -25,9 +25,6 @@ const QColor kRed(255, 0, 0);
 constexpr int kClientWidth = 3390;
 constexpr int kClientHeight = 2325;
 constexpr int kTimRegisterInterval = 1000;
-// Where the window first stands, on the screen (twips).
-constexpr int kStartTop = 1100;
-constexpr int kStartLeft = 6800;
 
 // A label that sizes itself to its text, at Left and Top (twips).
 template <class Label> Label* label(QWidget* parent, const RegisterLabel& l, int top) {

@@ -20,6 +20,9 @@ class ClickLabel;
 class FrmRegister final : public QWidget {
     Q_OBJECT
 public:
+    // Where the window first stands, on the screen (twips).
+    static constexpr int kStartTop = 1100, kStartLeft = 6800;
+
     FrmRegister(App& app, std::shared_ptr<RegisterShadow> shadow);
     ~FrmRegister() override;
 
