@@ -17,6 +17,51 @@
 
 namespace sertavo {
 
+namespace {
+
+// Start-up and restart: the register window and the three memory windows.
+WindowSteps windowSteps(App& app) {
+    WindowSteps steps;
+    // The register window, shown when the settings ask for it, then the three memory
+    // windows, hidden.
+    steps.load = [&app](Start start) {
+        const bool program = start == Start::Program;
+        WindowRegistry& w = app.windows();
+        if (program) app.showProgress(QStringLiteral("レジスタウィンドウロード中です。"));
+        w.window(memwin_windows::frmRegister);
+        if (app.sim.settings.openWindow[kOpenRegister] != 0) {
+            w.show(memwin_windows::frmRegister);
+            w.repaintNow(memwin_windows::frmRegister);
+            if (program) QCoreApplication::processEvents();
+        }
+        for (int area = 0; area < kDumpAreaCount; ++area) {
+            if (program) app.showProgress(QStringLiteral("メモリウィンドウロード中です。"));
+            w.window(dumpWindowId(area));
+        }
+    };
+    steps.place = [&app](Start) {
+        WindowRegistry& w = app.windows();
+        w.move(memwin_windows::frmRegister, FrmRegister::kStartTop, FrmRegister::kStartLeft);
+        for (const DumpWindowLook& look : kDumpWindowLooks)
+            w.move(look.id, look.startTop, look.startLeft);
+    };
+    steps.openChosen = [&app](Start) {
+        const auto& open = app.sim.settings.openWindow;
+        if (open[kOpenC1C7] != 0) showDumpWindow(app, kDumpC17);
+        if (open[kOpenDRC] != 0) showDumpWindow(app, kDumpDRC);
+        if (open[kOpenControlDIDO] != 0) showDumpWindow(app, kDumpControlDIDO);
+    };
+    // Rebuilt from their designs at a restart.
+    steps.closeForRestart = [&app] {
+        app.windows().destroy(memwin_windows::frmRegister);
+        for (const DumpWindowLook& look : kDumpWindowLooks)
+            app.windows().destroy(look.id);
+    };
+    return steps;
+}
+
+} // namespace
+
 void registerMemwinWindows(App& app) {
     WindowRegistry& w = app.windows();
     // The cells' drawn texts, shared by the three memory windows and kept across their
@@ -63,43 +108,7 @@ void registerMemwinWindows(App& app) {
     s.hideSelector = [&app] { app.windows().hide(memwin_windows::frmDumpSel); };
     s.showRegisterWindow = [&app] { app.windows().bringToFront(memwin_windows::frmRegister); };
 
-    WindowSteps steps;
-    // The register window, shown when the settings ask for it, then the three memory
-    // windows, hidden.
-    steps.load = [&app](Start start) {
-        const bool program = start == Start::Program;
-        WindowRegistry& w = app.windows();
-        if (program) app.showProgress(QStringLiteral("レジスタウィンドウロード中です。"));
-        w.window(memwin_windows::frmRegister);
-        if (app.sim.settings.openWindow[kOpenRegister] != 0) {
-            w.show(memwin_windows::frmRegister);
-            w.repaintNow(memwin_windows::frmRegister);
-            if (program) QCoreApplication::processEvents();
-        }
-        for (int area = 0; area < kDumpAreaCount; ++area) {
-            if (program) app.showProgress(QStringLiteral("メモリウィンドウロード中です。"));
-            w.window(dumpWindowId(area));
-        }
-    };
-    steps.place = [&app](Start) {
-        WindowRegistry& w = app.windows();
-        w.move(memwin_windows::frmRegister, FrmRegister::kStartTop, FrmRegister::kStartLeft);
-        for (const DumpWindowLook& look : kDumpWindowLooks)
-            w.move(look.id, look.startTop, look.startLeft);
-    };
-    steps.openChosen = [&app](Start) {
-        const auto& open = app.sim.settings.openWindow;
-        if (open[kOpenC1C7] != 0) showDumpWindow(app, kDumpC17);
-        if (open[kOpenDRC] != 0) showDumpWindow(app, kDumpDRC);
-        if (open[kOpenControlDIDO] != 0) showDumpWindow(app, kDumpControlDIDO);
-    };
-    // Rebuilt from their designs at a restart.
-    steps.closeForRestart = [&app] {
-        app.windows().destroy(memwin_windows::frmRegister);
-        for (const DumpWindowLook& look : kDumpWindowLooks)
-            app.windows().destroy(look.id);
-    };
-    app.addWindowSteps(std::move(steps));
+    app.addWindowSteps(windowSteps(app));
 }
 
 } // namespace sertavo
