@@ -86,9 +86,9 @@ void Simulator::transmitFrame() {
 
     // The copy of the frame on each cable: none beyond an unplugged one.
     const Segment none{};
-    const Segment seg1 = wiring.lineReaches(0) ? frame : none;
-    const Segment seg2 = wiring.lineReaches(1) ? frame : none;
-    const Segment seg3 = wiring.lineReaches(2) ? frame : none;
+    const Segment seg1 = wiring.cablePlugged(0) ? frame : none;
+    const Segment seg2 = wiring.cablePlugged(1) ? seg1 : none;
+    const Segment seg3 = wiring.cablePlugged(2) ? seg2 : none;
 
     eng.responderSerial = false;
     injectNoise();

@@ -96,7 +96,11 @@ public:
     bool cablePlugged(int cable) const { return cables_[cable]; }
     // A frame from the center reaches the far end of `cable` when it and every cable
     // before it are plugged.
-    bool lineReaches(int cable) const;
+    bool lineReaches(int cable) const {
+        for (int c = 0; c <= cable; ++c)
+            if (!cables_[c]) return false;
+        return true;
+    }
     bool cascadeAttached(int cascade) const { return cascades_[cascade]; }
     // SSB: board `board` (0..4) hands over a DI word read while its station is in error.
     bool handshake(int board) const { return handshakes_[board]; }
