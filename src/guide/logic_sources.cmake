@@ -1,5 +1,5 @@
 # Guidance behaviour that needs no window: the CP932 text files, the tour index, the
-# tours and the hint list.
+# tours, their corner of the screen and the hint list.
 target_sources(sertavo_logic PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/cp932.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cp932.h
@@ -16,4 +16,6 @@ target_sources(sertavo_logic PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/navi_tour.h
   ${CMAKE_CURRENT_LIST_DIR}/text_file.cpp
   ${CMAKE_CURRENT_LIST_DIR}/text_file.h
+  ${CMAKE_CURRENT_LIST_DIR}/tour_corner.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tour_corner.h
 )

@@ -7,6 +7,7 @@ target_sources(logic_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/navi_index_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/navi_tour_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/text_file_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tour_corner_test.cpp
 )
 
 # The round-trip fixture goes through the same conversion as the program's texts.

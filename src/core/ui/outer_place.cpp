@@ -55,37 +55,39 @@ void moveFrame(QWidget* w, QPoint topLeft, const std::optional<QMargins>& frame)
     if (w->isHidden()) w->setGeometry(h->geometry());
 }
 
-// Sees the placing through: once the window system has framed the window, the frame is
-// where place says for the window's real outer size, or it is asked there again. That
-// may come with no event of the widget at all (the window framed where it was asked to
-// be, so nothing moved): the exposures of its native window are watched as well.
-class FramePlacer final : public QObject {
+// Watches a window for the moments the window system may have told its frame anew: when
+// the window is shown or moved, on one more event of the widget that the watcher names,
+// and when its native window is exposed. The last may come with no event of the widget at
+// all (the window framed where it was asked to be, so nothing moved).
+class FrameWatcher : public QObject {
 public:
-    FramePlacer(QWidget* w, OuterPlace place) : QObject(w), w_(w), place_(std::move(place)) {
-        setObjectName(kPlacerName);
+    FrameWatcher(QWidget* w, const QString& name, QEvent::Type alsoOn)
+        : QObject(w), w_(w), alsoOn_(alsoOn) {
+        setObjectName(name);
         w->installEventFilter(this);
         watchHandle();
     }
 
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (watched == w_) {
-            switch (e->type()) {
-            case QEvent::Show:
-                watchHandle();
-                check();
-                break;
-            case QEvent::Move:
-            case QEvent::Resize:
-                check();
-                break;
-            default:
-                break;
-            }
+            if (e->type() == QEvent::Show) watchHandle();
+            if (e->type() == QEvent::Show || e->type() == QEvent::Move || e->type() == alsoOn_)
+                frameMayBeTold();
         } else if (watched == handle_ && e->type() == QEvent::Expose) {
-            check();
+            frameMayBeTold();
         }
         return false;
     }
+
+protected:
+    virtual void frameMayBeTold() = 0;
+
+    void stopWatching() {
+        w_->removeEventFilter(this);
+        if (handle_) handle_->removeEventFilter(this);
+    }
+
+    QWidget* const w_;
 
 private:
     void watchHandle() {
@@ -96,7 +98,20 @@ private:
         h->installEventFilter(this);
     }
 
-    void check() {
+    QPointer<QWindow> handle_;
+    const QEvent::Type alsoOn_;
+};
+
+// Sees the placing through: once the window system has framed the window, the frame is
+// where place says for the window's real outer size, or it is asked there again.
+class FramePlacer final : public FrameWatcher {
+public:
+    // A new client size is a new outer size, and so may be a new place.
+    FramePlacer(QWidget* w, OuterPlace place)
+        : FrameWatcher(w, kPlacerName, QEvent::Resize), place_(std::move(place)) {}
+
+private:
+    void frameMayBeTold() override {
         const std::optional<QMargins> frame = frameNow(w_);
         if (!frame) return;
         const QPoint target = place_(outerSize(w_, frame));
@@ -111,46 +126,22 @@ private:
     }
 
     void finish() {
-        w_->removeEventFilter(this);
-        if (handle_) handle_->removeEventFilter(this);
+        stopWatching();
         setObjectName(QString());
         deleteLater();
     }
 
-    QWidget* w_;
-    QPointer<QWindow> handle_;
     OuterPlace place_;
     int requestsLeft_ = kPlacerRequests;
 };
 
 // Keeps a window's client area its outer size less the frame the window system tells.
-class OuterSizer final : public QObject {
+class OuterSizer final : public FrameWatcher {
 public:
-    OuterSizer(QWidget* w, QSize outer) : QObject(w), w_(w), outer_(outer) {
-        setObjectName(kSizerName);
-        w->installEventFilter(this);
-        watchHandle();
+    // The window system may tell the frame as late as when it activates the window.
+    OuterSizer(QWidget* w, QSize outer)
+        : FrameWatcher(w, kSizerName, QEvent::WindowActivate), outer_(outer) {
         fit();
-    }
-
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        if (watched == w_) {
-            switch (e->type()) {
-            case QEvent::Show:
-                watchHandle();
-                fit();
-                break;
-            case QEvent::Move:
-            case QEvent::WindowActivate:
-                fit();
-                break;
-            default:
-                break;
-            }
-        } else if (watched == handle_ && e->type() == QEvent::Expose) {
-            fit();
-        }
-        return false;
     }
 
     void setOuter(QSize outer) {
@@ -159,13 +150,7 @@ public:
     }
 
 private:
-    void watchHandle() {
-        QWindow* h = w_->windowHandle();
-        if (!h || h == handle_) return;
-        if (handle_) handle_->removeEventFilter(this);
-        handle_ = h;
-        h->installEventFilter(this);
-    }
+    void frameMayBeTold() override { fit(); }
 
     void fit() {
         // A hidden window has no frame to go by: it keeps the size it was last fitted to.
@@ -174,8 +159,6 @@ private:
         if (w_->minimumSize() != client || w_->maximumSize() != client) w_->setFixedSize(client);
     }
 
-    QWidget* w_;
-    QPointer<QWindow> handle_;
     QSize outer_;
     QMargins frame_;
 };

@@ -1,6 +1,6 @@
 #pragma once
 // Top-level windows are placed by the outer corner of their frame, as the start
-// positions and the tool bar give it, sometimes from their outer size (the tour list at
+// positions and the tool bar give it, sometimes from their outer size (the tour windows at
 // the screen's bottom-right corner), and some are sized by their outer size. A window
 // system may frame a window only once it is on the screen and take the frame away when
 // it is hidden (X11): until then neither the frame nor the outer size is known.

@@ -5,19 +5,16 @@
 #include "core/ui/app.h"
 #include "core/ui/fonts.h"
 #include "core/ui/frm_mdi.h"
-#include "core/ui/outer_place.h"
 #include "core/ui/startup.h"
 #include "core/ui/twips_rect.h"
 #include "core/ui/window_look.h"
 #include "guide/ui/frm_navigation.h"
 #include "guide/ui/guide_windows.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 
 namespace sertavo {
 
@@ -121,14 +118,7 @@ void FrmNaviList::cmdCancel_Click() {
 void openTourList(App& app) {
     WindowRegistry& w = app.windows();
     if (!w.window(guide_windows::frmNaviList)) return;
-    // Placed again once the list's frame is known.
-    const QScreen* screen = app.mainWindow()->screen();
-    const QRect screenRect = (screen ? screen : QGuiApplication::primaryScreen())->geometry();
-    placeOuter(w.frame(guide_windows::frmNaviList), [screenRect](QSize outer) {
-        const int top = pxToTwips(screenRect.height() - outer.height()) - 500;
-        const int left = pxToTwips(screenRect.width() - outer.width()) - 50;
-        return screenRect.topLeft() + QPoint(twipsToPx(left), twipsToPx(top));
-    });
+    placeAtTourCorner(w.frame(guide_windows::frmNaviList), app.mainWindow()->screen());
     w.showModal(guide_windows::frmNaviList);
 }
 

@@ -3,9 +3,11 @@
 #include "core/twips.h"
 #include "core/ui/app.h"
 #include "core/ui/fonts.h"
+#include "core/ui/outer_place.h"
 #include "core/ui/twips_rect.h"
 #include "core/ui/window_look.h"
 #include "guide/navi_line.h"
+#include "guide/tour_corner.h"
 #include "guide/ui/guide_windows.h"
 #include "guide/ui/navi_row.h"
 
@@ -43,6 +45,15 @@ QColor naviColour(const NaviRgb& c) {
 }
 
 } // namespace
+
+void placeAtTourCorner(QWidget* w, const QScreen* screen) {
+    const QRect r = (screen ? screen : QGuiApplication::primaryScreen())->geometry();
+    placeOuter(w, [r](QSize outer) {
+        const ScreenPoint p = tourCornerTopLeft({r.left(), r.top(), r.width(), r.height()},
+                                                outer.width(), outer.height());
+        return QPoint(p.x, p.y);
+    });
+}
 
 FrmNavigation::FrmNavigation(App& app, std::shared_ptr<const NaviData> navi)
     : app_(app), navi_(std::move(navi)) {
@@ -189,7 +200,6 @@ void FrmNavigation::fitOuterSize() {
 void FrmNavigation::Form_Resize() {
     const QMargins m = fittedMargins_;
     const int outerWidthPx = width() + m.left() + m.right();
-    const int outerHeightPx = height() + m.top() + m.bottom();
     const int W = pxToTwips(outerWidthPx);
 
     for (int r = 0; r < 2; ++r)
@@ -207,13 +217,7 @@ void FrmNavigation::Form_Resize() {
     cmdAction_[1]->setGeometry(twipsRect(kNextLeftTwips, kButtonTopTwips,
                                          indexLeft - 200 - kNextLeftTwips, kButtonHeightTwips));
 
-    // The screen's bottom-right corner, 500 twips above its bottom edge and 50 twips from
-    // its right edge.
-    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    const QRect screenRect = s->geometry();
-    const int top = pxToTwips(screenRect.height()) - pxToTwips(outerHeightPx) - 500;
-    const int left = pxToTwips(screenRect.width()) - W - 50;
-    move(screenRect.left() + twipsToPx(left), screenRect.top() + twipsToPx(top));
+    placeAtTourCorner(this, screen());
 }
 
 bool FrmNavigation::event(QEvent* e) {

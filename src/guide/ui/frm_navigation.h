@@ -15,6 +15,7 @@
 
 class QLabel;
 class QPushButton;
+class QScreen;
 
 namespace sertavo {
 
@@ -68,5 +69,10 @@ private:
     QLabel* lblIndex_ = nullptr;
     QMargins fittedMargins_{-1, -1, -1, -1};
 };
+
+// Places the top-level window w, the tour window or the tour list, at the bottom-right
+// corner of screen (the primary screen without one) by its outer size, once the window
+// system tells it.
+void placeAtTourCorner(QWidget* w, const QScreen* screen);
 
 } // namespace sertavo
