@@ -27,9 +27,6 @@ public:
     virtual void changeKAIROZU(int n) = 0;
     virtual void hideKAIROZU() = 0;
 
-    // Hide the Memory Read window if it is shown.
-    virtual void hideMemoryRead() = 0;
-
     // The strobe commentary for board index b (0..4 = No1..No5) with picture 1..4.
     virtual void explainStrobe(int board, int picture) = 0;
     // The serial data generator for board index b (0..3 = No1..No4).

@@ -32,8 +32,6 @@ BoardParts::BoardParts() {
     picInt.visible = false;
     for (auto& s : picSSA)
         s.tag = "0";
-    for (auto& s : picSSB)
-        s.tag = "0";
 
     // The design pictures show the start state, which is an image of a list wherever
     // the part ever changes its picture.

@@ -101,7 +101,7 @@ void BoardLogic::cmb_Click(PartId list, int pos) {
     case PartKind::cmbCPUType:
         p.setCursor(p.picCPU, Cursor::DblClick);
         // The Memory Read window works only on an 8-bit bus.
-        if (isSixteenBitBus(sim_.settings.cpuType)) host_.hideMemoryRead();
+        if (isSixteenBitBus(sim_.settings.cpuType)) sim_.services.memory.hideMemoryRead();
         break;
     case PartKind::cmbIOS:
         p.setCursor(p.picIOS, Cursor::DblClick);
@@ -159,7 +159,7 @@ void BoardLogic::applyCPUType(int pos) {
     sim_.settings.cpuType = static_cast<int16_t>(pos);
     showList(p.cmbCPUType, false);
     p.setCursor(p.picCPU, Cursor::DblClick);
-    if (isSixteenBitBus(pos)) host_.hideMemoryRead();
+    if (isSixteenBitBus(pos)) sim_.services.memory.hideMemoryRead();
     sim_.services.memory.initDumpLayout(MemoryWindowServices::kEveryArea);
     host_.changeKAIROZU(0);
 }

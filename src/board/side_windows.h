@@ -4,15 +4,13 @@
 // (its place in the main window's client area) and used as they are for the side
 // window, a top-level window.
 
+#include "core/services.h"
+
 #include <array>
 
 namespace sertavo {
 
-struct TwipsOffset {
-    int top = 0;
-    int left = 0;
-    bool operator==(const TwipsOffset&) const = default;
-};
+using TwipsOffset = TwipsPoint;
 
 // The commentary window frmPelmo, for board index b = 0..4 (No1..No5).
 inline constexpr std::array<TwipsOffset, 5> kPelmoOffsets = {

@@ -44,7 +44,6 @@ public:
     void setKAIROZU(int n) override { calls.push_back("setKAIROZU " + std::to_string(n)); }
     void changeKAIROZU(int n) override { calls.push_back("changeKAIROZU " + std::to_string(n)); }
     void hideKAIROZU() override { calls.push_back("hideKAIROZU"); }
-    void hideMemoryRead() override { calls.push_back("hideMemoryRead"); }
     void explainStrobe(int b, int pic) override {
         calls.push_back("explain " + std::to_string(b) + " " + std::to_string(pic));
     }
@@ -69,10 +68,11 @@ protected:
     std::unique_ptr<BoardLogic> board;
 
     BoardTest() {
-        // The memory windows' layout hook, recorded in the order of the host's calls.
+        // The memory windows' services, recorded in the order of the host's calls.
         sim.services.memory.initDumpLayout = [this](int area) {
             host.calls.push_back("initDumpLayout " + std::to_string(area));
         };
+        sim.services.memory.hideMemoryRead = [this] { host.calls.push_back("hideMemoryRead"); };
     }
 
     void SetUp() override { load(); }

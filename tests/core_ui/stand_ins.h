@@ -9,6 +9,7 @@
 #include "core/ui/frm_mdi.h"
 #include "guide/ui/frm_navi_list.h"
 #include "guide/ui/guide_windows.h"
+#include "memwin/ui/dump_window_table.h"
 #include "memwin/ui/memwin_windows.h"
 #include "support/shell.h"
 #include "support/user_input.h"
@@ -35,13 +36,6 @@ public:
     Calls& calls;
 };
 
-// The memory windows' slots by area.
-inline WindowId dumpWindow(int area) {
-    static constexpr std::array<WindowId, 3> kDumps = {
-        memwin_windows::frmDumpCDIO, memwin_windows::frmDumpC17, memwin_windows::frmDumpDRC};
-    return kDumps.at(static_cast<size_t>(area));
-}
-
 // Every slot of the other subsystems gets a plain stand-in window, and their services
 // and start-up steps record what the core asks of them. The steps do what their owners
 // do, in plain terms: each stand-in window comes up at (0, 0) and shows when the settings
@@ -61,7 +55,7 @@ inline void installFakes(App& app, Calls& calls) {
     };
     w.add(memwin_windows::frmRegister, WindowPlace::Owned, plain(200, 150));
     for (int area = 0; area < 3; ++area)
-        w.add(dumpWindow(area), WindowPlace::MdiChild, plain(300, 200));
+        w.add(dumpWindowId(area), WindowPlace::MdiChild, plain(300, 200));
     for (WindowId id :
          {memwin_windows::frmDumpSel, guide_windows::frmHint, board_windows::frmKAIROZU})
         w.add(id, WindowPlace::MdiChild, plain(150, 100));
@@ -80,7 +74,7 @@ inline void installFakes(App& app, Calls& calls) {
     h.registersInitialised = h.showRegisterValues;
     auto refreshDumps = [&app, &calls](bool full) {
         for (int area = 0; area < 3; ++area) {
-            if (!app.windows().existing(dumpWindow(area))) continue;
+            if (!app.windows().existing(dumpWindowId(area))) continue;
             ++calls.refreshDumps;
             if (full) ++calls.fullDumpRedraws;
         }
@@ -132,20 +126,20 @@ inline void installFakes(App& app, Calls& calls) {
         w.window(memwin_windows::frmRegister);
         showIf(open[kOpenRegister] != 0, memwin_windows::frmRegister);
         for (int area = 0; area < 3; ++area)
-            w.window(dumpWindow(area));
+            w.window(dumpWindowId(area));
     };
     memory.place = [&calls](Start) { calls.log << "place memory"; };
     memory.openChosen = [&app, &calls, showIf](Start) {
         calls.log << "open memory";
         const auto& open = app.sim.settings.openWindow;
         for (int area = 0; area < 3; ++area)
-            showIf(open[kOpenControlDIDO + area] != 0, dumpWindow(area));
+            showIf(open[kOpenControlDIDO + area] != 0, dumpWindowId(area));
     };
     memory.closeForRestart = [&w, &calls] {
         calls.log << "close memory";
         w.destroy(memwin_windows::frmRegister);
         for (int area = 0; area < 3; ++area)
-            w.destroy(dumpWindow(area));
+            w.destroy(dumpWindowId(area));
     };
     app.addWindowSteps(std::move(memory));
 

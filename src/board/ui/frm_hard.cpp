@@ -545,15 +545,9 @@ void FrmHard::hideKAIROZU() {
         app_.windows().hide(board_windows::frmKAIROZU);
 }
 
-void FrmHard::hideMemoryRead() {
-    app_.services().memory.hideMemoryRead();
-}
-
 // The board window's Top and Left in the main window's client area (twips).
-TwipsOffset FrmHard::formPlace() const {
-    const QWidget* f = app_.windows().frame(board_windows::frmHard);
-    const QPoint at = f ? f->pos() : QPoint();
-    return {pxToTwips(at.y()), pxToTwips(at.x())};
+TwipsPoint FrmHard::formPlace() const {
+    return app_.services().board.boardWindowPlace();
 }
 
 void FrmHard::explainStrobe(int board, int picture) {

@@ -66,7 +66,6 @@ public:
     void setKAIROZU(int n) override;
     void changeKAIROZU(int n) override;
     void hideKAIROZU() override;
-    void hideMemoryRead() override;
     void explainStrobe(int board, int picture) override;
     void openSerialDataGenerator(int board) override;
 
@@ -93,7 +92,7 @@ private:
     PartId listId(const QComboBox* combo) const;
     void listLostFocus(QComboBox* combo);
     QMdiSubWindow* subWindow() const;
-    TwipsOffset formPlace() const;
+    TwipsPoint formPlace() const;
 
     App& app_;
     BoardParts parts_;

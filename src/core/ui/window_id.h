@@ -1,5 +1,5 @@
 #pragma once
-// A window of the registry, named by its window name ("frmHard"), which is also the
+// A window of the registry, named by its window name ("frmVersion"), which is also the
 // object name of the window the registry makes. Each subsystem names its own windows in
 // its ui/<subsystem>_windows.h and registers them; no list of every window exists, so
 // the core knows only its own.

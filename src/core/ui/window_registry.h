@@ -5,8 +5,8 @@
 // declares. A subsystem plugs its windows in through its registration function, which
 // main() calls, one line per window:
 //
-//     app.windows().add(board_windows::frmHard, WindowPlace::MdiChild,
-//                       [](App& app) { return new FrmHard(app); });
+//     app.windows().add(core_windows::frmVersion, WindowPlace::Unowned,
+//                       [](App& app) { return new FrmVersion(app); });
 //
 // From then on:
 // - Reaching the window (window(), as<>(), move(), hide(), show()) creates it hidden

@@ -1,7 +1,7 @@
 #pragma once
-// Plugs the memory and register windows into the program: their registry slots and the
-// routines the core calls (refreshAllDumps, showRegisterValues, initDumpLayout,
-// showDumpWindow). main() calls it after registerBoardWindows.
+// Plugs the memory and register windows into the program: their registry slots, the
+// routines they offer the other subsystems (MemoryWindowServices) and their start-up and
+// restart steps. main() calls it after registerBoardWindows.
 
 namespace sertavo {
 
