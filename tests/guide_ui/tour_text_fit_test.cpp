@@ -11,6 +11,7 @@
 #include "guide/ui/guide_windows.h"
 #include "guide/ui/navi_row.h"
 #include "guide/ui/register_guide_windows.h"
+#include "support/one_word.h"
 #include "support/shell.h"
 
 #include <QFontInfo>
@@ -55,41 +56,6 @@ int strayCloser(const std::string& line) {
     }
     return -1;
 }
-
-// Spellings the tours never use, each with the one they use instead. The program's own
-// messages, which the tours quote exactly, contain none of them.
-struct NeverForm {
-    const char* never;
-    const char* use;
-};
-constexpr NeverForm kNeverForms[] = {
-    {"センター", "センタ"},
-    {"メーカー", "メーカ"},
-    {"親ボード", "マスタ"},
-    {"子ボード", "カスケードボード"},
-    {"カウンター", "カウンタ"},
-    {"モーター", "モータ"},
-    {"ジャンパー", "ジャンパ"},
-    {"コネクター", "コネクタ"},
-    {"ドライバー", "ドライバ"},
-    {"レシーバー", "レシーバ"},
-    {"シミュレーター", "シミュレータ"},
-    {"ユーザー", "ユーザ"},
-    {"割込み", "割り込み"},
-    {"書込み", "書き込み"},
-    {"書込む", "書き込む"},
-    {"読出し", "読み出し"},
-    {"読出す", "読み出す"},
-    {"ピン", "端子"},
-    {"局", "SA or ボード"},
-    // Boards are not people, and two answers at once collide.
-    {"いなくな", "応答しません"},
-    {"誰も", "どのボードも"},
-    {"だれも", "どのボードも"},
-    {"答え", "応答"},
-    {"同時に答えて", "応答がぶつかって"},
-    {"に替わ", "に切り替わ"},
-};
 
 } // namespace
 
@@ -170,12 +136,11 @@ void TourTextFitTest::toursSpellEachTermOneWay() {
         QStringList texts{QString::fromStdString(entry.naviTitle)};
         for (const std::string& line : tour->tour().naviLines)
             texts << QString::fromStdString(line);
-        for (const QString& text : texts)
-            for (const NeverForm& form : kNeverForms)
-                QVERIFY2(!text.contains(QString::fromUtf8(form.never)),
-                         qPrintable(QStringLiteral("%1: \"%2\" where the tours say \"%3\": %4")
-                                        .arg(file, QString::fromUtf8(form.never),
-                                             QString::fromUtf8(form.use), text)));
+        for (const QString& text : texts) {
+            const QStringList found = neverFormsIn(text);
+            QVERIFY2(found.isEmpty(), qPrintable(file + QStringLiteral(": ") + found.join(u' ') +
+                                                 QStringLiteral(" in ") + text));
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include "hint_wrap.h"
 #include "memwin/register_bits.h"
 #include "memwin/register_view.h"
+#include "support/one_word.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,7 @@
 #include <string_view>
 
 using namespace sertavo;
+using sertavo::test::neverFormsIn;
 namespace wrap = sertavo::picgen::wrap;
 
 namespace {
@@ -56,40 +58,6 @@ std::u32string u32(const char* utf8) {
 
 QString fromU32(std::u32string_view s) {
     return QString::fromUcs4(s.data(), qsizetype(s.size()));
-}
-
-// The forms the texts never use (each with the one they use instead).
-constexpr const char* kNeverForms[] = {
-    "センター", // センタ, センタボード
-    "メーカー", // メーカ
-    "親ボード", // マスタ
-    "子ボード", // スレーブ, カウンタ
-    "マスター",
-    "カウンター",
-    "モーター",
-    "ジャンパー",
-    "コネクター",
-    "ドライバー",
-    "レシーバー",
-    "シミュレーター",
-    "ユーザー",
-    "割込", // 割り込み
-    "書込", // 書き込み, 書き込む
-    "読出", // 読み出し, 読み出す
-    "ピン", // 端子
-    "局",   // SA or ボード
-    // Boards are not people.
-    "いなくなり",
-    "誰もいない",
-    "答えて",
-    "に替わります",
-};
-
-QStringList neverFormsIn(const QString& text) {
-    QStringList found;
-    for (const char* never : kNeverForms)
-        if (text.contains(QString::fromUtf8(never))) found << QString::fromUtf8(never);
-    return found;
 }
 
 QString sourceFile(const QString& relative) {
