@@ -62,7 +62,10 @@ struct SettingVariable {
     int16_t& (*of)(Settings&, SimState&);
     const int16_t& (*ofConst)(const Settings&, const SimState&);
 };
-// From one accessor written for both: [](auto& s, auto& st) -> auto& { return s.cpuType; }
+// From one accessor written for both:
+// [](auto& s, auto& st) -> decltype(auto) { return (s.cpuType); }
+// decltype(auto) of the parenthesised member: clang 14 cannot deduce an `auto&` result
+// when it converts the lambda to the const pointer.
 template <class Access> constexpr SettingVariable settingVariable(Access access) {
     return {access, access};
 }
@@ -88,45 +91,48 @@ struct SettingKey {
 // One row per key of section "INIT", in the order readSettings reads them.
 inline constexpr std::array<SettingKey, 20> kSettingKeys = {{
     {"CABLECONNECTION", 1, kAnyLow, kAnyHigh, Written::OnlyOneIsOn, 0,
-     settingVariable([](auto& s, auto&) -> auto& { return s.cableConnection; })},
+     settingVariable([](auto& s, auto&) -> decltype(auto) { return (s.cableConnection); })},
     {"MEMORYCLEAR", 1, kAnyLow, kAnyHigh, Written::NonzeroIsOn, 1,
-     settingVariable([](auto& s, auto&) -> auto& { return s.memoryClear; })},
+     settingVariable([](auto& s, auto&) -> decltype(auto) { return (s.memoryClear); })},
     {"CPUTYPE", 0, 0, 3, Written::Number, 3,
-     settingVariable([](auto& s, auto&) -> auto& { return s.cpuType; })},
+     settingVariable([](auto& s, auto&) -> decltype(auto) { return (s.cpuType); })},
     {"TRANSFER", 0, 0, 1, Written::NonzeroIsOn, 2,
-     settingVariable([](auto& s, auto&) -> auto& { return s.transferSetting[0]; })},
+     settingVariable([](auto& s, auto&) -> decltype(auto) { return (s.transferSetting[0]); })},
     {"SA-TQ210-1", 0, 0, 62, Written::Number, 4,
-     settingVariable([](auto& s, auto&) -> auto& { return s.satSA[0]; })},
+     settingVariable([](auto& s, auto&) -> decltype(auto) { return (s.satSA[0]); })},
     {"SA-TQ210-3", 2, 0, 62, Written::Number, 5,
-     settingVariable([](auto& s, auto&) -> auto& { return s.satSA[1]; })},
+     settingVariable([](auto& s, auto&) -> decltype(auto) { return (s.satSA[1]); })},
     {"SA-TQ220", 4, 0, 62, Written::Number, 6,
-     settingVariable([](auto& s, auto&) -> auto& { return s.satSA[2]; })},
+     settingVariable([](auto& s, auto&) -> decltype(auto) { return (s.satSA[2]); })},
     {"CLOCK-TQ230", 0, 0, 2, Written::Number, 7,
-     settingVariable([](auto& s, auto&) -> auto& { return s.boardClock[0]; })},
+     settingVariable([](auto& s, auto&) -> decltype(auto) { return (s.boardClock[0]); })},
     {"CLOCK-TQ210-1", 0, 0, 2, Written::Number, 8,
-     settingVariable([](auto& s, auto&) -> auto& { return s.boardClock[1]; })},
+     settingVariable([](auto& s, auto&) -> decltype(auto) { return (s.boardClock[1]); })},
     {"CLOCK-TQ210-3", 0, 0, 2, Written::Number, 9,
-     settingVariable([](auto& s, auto&) -> auto& { return s.boardClock[2]; })},
+     settingVariable([](auto& s, auto&) -> decltype(auto) { return (s.boardClock[2]); })},
     {"CLOCK-TQ220", 0, 0, 2, Written::Number, 10,
-     settingVariable([](auto& s, auto&) -> auto& { return s.boardClock[3]; })},
+     settingVariable([](auto& s, auto&) -> decltype(auto) { return (s.boardClock[3]); })},
     {"CASCADE-TQ210-12", 1, kAnyLow, kAnyHigh, Written::OnlyOneIsOn, 11,
-     settingVariable([](auto& s, auto&) -> auto& { return s.cascadeSetting[1]; })},
+     settingVariable([](auto& s, auto&) -> decltype(auto) { return (s.cascadeSetting[1]); })},
     {"CASCADE-TQ210-34", 1, kAnyLow, kAnyHigh, Written::OnlyOneIsOn, 12,
-     settingVariable([](auto& s, auto&) -> auto& { return s.cascadeSetting[2]; })},
+     settingVariable([](auto& s, auto&) -> decltype(auto) { return (s.cascadeSetting[2]); })},
     {"IOS-TQ220", 5, 0, 7, Written::Number, 13,
-     settingVariable([](auto&, auto& st) -> auto& { return st.board5IOS; })},
+     settingVariable([](auto&, auto& st) -> decltype(auto) { return (st.board5IOS); })},
     {"MODE-TQ220", 0, 0, 3, Written::Number, 14,
-     settingVariable([](auto&, auto& st) -> auto& { return st.board5Mode; })},
+     settingVariable([](auto&, auto& st) -> decltype(auto) { return (st.board5Mode); })},
     {"OPENWINDOW1", 1, kAnyLow, kAnyHigh, Written::NonzeroIsOn, 15,
-     settingVariable([](auto& s, auto&) -> auto& { return s.openWindow[kOpenRegister]; })},
+     settingVariable(
+         [](auto& s, auto&) -> decltype(auto) { return (s.openWindow[kOpenRegister]); })},
     {"OPENWINDOW2", 1, kAnyLow, kAnyHigh, Written::NonzeroIsOn, 16,
-     settingVariable([](auto& s, auto&) -> auto& { return s.openWindow[kOpenRegisterHint]; })},
+     settingVariable(
+         [](auto& s, auto&) -> decltype(auto) { return (s.openWindow[kOpenRegisterHint]); })},
     {"OPENWINDOW3", 1, kAnyLow, kAnyHigh, Written::NonzeroIsOn, 17,
-     settingVariable([](auto& s, auto&) -> auto& { return s.openWindow[kOpenControlDIDO]; })},
+     settingVariable(
+         [](auto& s, auto&) -> decltype(auto) { return (s.openWindow[kOpenControlDIDO]); })},
     {"OPENWINDOW4", 0, kAnyLow, kAnyHigh, Written::NonzeroIsOn, 18,
-     settingVariable([](auto& s, auto&) -> auto& { return s.openWindow[kOpenC1C7]; })},
+     settingVariable([](auto& s, auto&) -> decltype(auto) { return (s.openWindow[kOpenC1C7]); })},
     {"OPENWINDOW5", 0, kAnyLow, kAnyHigh, Written::NonzeroIsOn, 19,
-     settingVariable([](auto& s, auto&) -> auto& { return s.openWindow[kOpenDRC]; })},
+     settingVariable([](auto& s, auto&) -> decltype(auto) { return (s.openWindow[kOpenDRC]); })},
 }};
 
 // The keys in the order readSettings reads them.
