@@ -4,6 +4,8 @@
 // tied low or high, the timing chart of Do0-Do15, STB1, STB2 and Di0-Di15, and two
 // lines of explanation.
 
+#include "assets/art_layout.h"
+
 #include <QPixmap>
 #include <QSize>
 
@@ -15,5 +17,9 @@ inline constexpr QSize kPelmoImageSize{282, 326};
 // Picture n (1 SSA and SSB low, 2 SSA high, 3 SSB high, 4 both high) at the device pixel
 // ratio; the pixmap carries that ratio. Cached. A null pixmap for any other n.
 QPixmap pelmoImage(int n, qreal devicePixelRatio = 1.0);
+
+// Where picture n puts its texts and the strokes they keep clear of, for the label
+// check (art_layout.h); an empty layout for any other n.
+art::SheetLayout pelmoLayout(int n);
 
 } // namespace sertavo

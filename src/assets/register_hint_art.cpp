@@ -140,9 +140,11 @@ void drawHintPage(QPainter& p) {
         p, y + 72,
         {{QStringLiteral("SCAN  bit 7"), QStringLiteral("スキャン中は 1")},
          {QStringLiteral("FT  bit 0-5"), QStringLiteral("次にフレームを送る SA")},
-         {QStringLiteral("DRF  bit 8"), QStringLiteral("前のサイクルでマスクした DI が変化した")},
-         {QStringLiteral("DREQF  bit 9"), QStringLiteral("新しいシリアル要求があった")},
-         {QStringLiteral("ESF  bit 10"), QStringLiteral("前のサイクルで応答のない SA があった")}});
+         {QStringLiteral("DRF  bit 8"),
+          QStringLiteral("前のサイクルで DRC で見張る DI が変化した")},
+         {QStringLiteral("DREQF  bit 9"), QStringLiteral("ボードがシリアルデータを新しく要求した")},
+         {QStringLiteral("ESF  bit 10"),
+          QStringLiteral("前のサイクルに応答のない SA があった（1～6 回目）")}});
     text(p, QPointF(kMargin + 4, y + 1),
          QStringLiteral("ユーザは書き込めません（リードオンリー）。"), art::japaneseFont(11),
          kUnusedInk.darker(130));
@@ -171,7 +173,7 @@ void drawHintPage(QPainter& p) {
     p.setFont(art::japaneseFont(12, true));
     p.setPen(kNoteInk);
     p.drawText(note, Qt::AlignCenter,
-               QStringLiteral("※ HPR は CPU を 8bit バスで接続したときだけ働きます。"));
+               QStringLiteral("※ HPR は User CPU を 8bit バスで接続したときだけ働きます。"));
     p.restore();
 }
 

@@ -1,6 +1,7 @@
 # Pictures and cursors drawn in code.
 target_sources(sertavo_assets PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/art_canvas.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/art_layout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/board_images.cpp
   ${CMAKE_CURRENT_LIST_DIR}/board_parts_art.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cable_art.cpp

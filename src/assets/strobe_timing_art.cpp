@@ -1,10 +1,17 @@
-// The strobe-timing commentary pictures: chip block, timing chart, explanation.
+// The strobe-timing commentary pictures: chip block, timing chart, explanation. Each
+// picture keeps its layout as it draws, so that the label check (art_layout.h) can hold
+// every text clear of the strokes and transitions round it.
 #include "assets/art_canvas.h"
+#include "assets/art_layout.h"
 #include "assets/commentary_images.h"
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
+#include <iterator>
+#include <tuple>
 
 namespace sertavo {
 
@@ -17,107 +24,141 @@ const QColor kStrobe{200, 30, 30};
 const QColor kOldData{214, 214, 206};
 const QColor kNewData{170, 214, 255};
 const QColor kSample{0, 140, 60};
+const QColor kRule{200, 200, 196};
 
-void text(QPainter& p, QPointF at, const QString& s, Qt::Alignment align, const QFont& f,
-          const QColor& c = kInk) {
-    const QFontMetricsF fm(f);
-    qreal x = at.x(), y = at.y();
-    const qreal w = fm.horizontalAdvance(s);
-    if (align & Qt::AlignRight)
-        x -= w;
-    else if (align & Qt::AlignHCenter)
-        x -= w / 2;
-    y -= fm.height() / 2; // always centred vertically
-    p.save();
-    p.setFont(f);
-    p.setPen(c);
-    p.drawText(QPointF(x, y + fm.ascent()), s);
-    p.restore();
-}
+// A picture being drawn, with the layout of what it drew so far.
+class Chart {
+public:
+    explicit Chart(QPainter& p) : p_(p) { layout_.size = kPelmoImageSize; }
+
+    QPainter& p() { return p_; }
+    const art::SheetLayout& layout() const { return layout_; }
+
+    // Text centred vertically on `at`, its left end, middle or right end there.
+    QRectF text(QPointF at, const QString& s, Qt::Alignment align, const QFont& f,
+                const QColor& c = kInk) {
+        const QRectF ink = art::drawAnchoredText(p_, at, s, align | Qt::AlignVCenter, f, c);
+        layout_.labels.push_back({ink, s});
+        return ink;
+    }
+    // A label made of several texts drawn together, as one label.
+    void label(const QRectF& ink, const QString& what) { layout_.labels.push_back({ink, what}); }
+    // Something drawn that texts keep off (a text wholly inside it belongs to it).
+    void shape(const QRectF& r, const QString& what) { layout_.parts.push_back({r, what}); }
+    // A straight stroke of `width` from a to b, as a shape.
+    void line(QPointF a, QPointF b, qreal width, const QString& what) {
+        const qreal h = width / 2;
+        shape(QRectF(a, b).normalized().adjusted(-h, -h, h, h), what);
+    }
+
+private:
+    QPainter& p_;
+    art::SheetLayout layout_;
+};
 
 // "T" with "BPS" as its subscript, preceded by `prefix`, centred at `at`.
-void periodLabel(QPainter& p, QPointF at, const QString& prefix) {
+void periodLabel(Chart& c, QPointF at, const QString& prefix) {
     const QFont main = art::printFont(11, false), sub = art::printFont(8, false);
     const QString t = prefix + QStringLiteral("T");
     const qreal w = QFontMetricsF(main).horizontalAdvance(t) +
                     QFontMetricsF(sub).horizontalAdvance(QStringLiteral("BPS"));
     const qreal x = at.x() - w / 2;
-    text(p, QPointF(x, at.y()), t, Qt::AlignLeft, main);
-    text(p, QPointF(x + QFontMetricsF(main).horizontalAdvance(t), at.y() + 4),
-         QStringLiteral("BPS"), Qt::AlignLeft, sub);
+    const QRectF a = art::drawAnchoredText(c.p(), QPointF(x, at.y()), t,
+                                           Qt::AlignLeft | Qt::AlignVCenter, main, kInk);
+    const QRectF b = art::drawAnchoredText(
+        c.p(), QPointF(x + QFontMetricsF(main).horizontalAdvance(t), at.y() + 4),
+        QStringLiteral("BPS"), Qt::AlignLeft | Qt::AlignVCenter, sub, kInk);
+    c.label(a.united(b), t + QStringLiteral("BPS"));
 }
 
-void arrowHead(QPainter& p, QPointF tip, qreal dx) {
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(kInk);
-    p.drawPolygon(QPolygonF({tip, tip + QPointF(-dx * 6, -3), tip + QPointF(-dx * 6, 3)}));
-    p.restore();
+void arrowHead(Chart& c, QPointF tip, qreal dx) {
+    const QPolygonF head({tip, tip + QPointF(-dx * 6, -3), tip + QPointF(-dx * 6, 3)});
+    c.p().save();
+    c.p().setPen(Qt::NoPen);
+    c.p().setBrush(kInk);
+    c.p().drawPolygon(head);
+    c.p().restore();
+    c.shape(head.boundingRect(), QStringLiteral("arrow head"));
+}
+
+void stroke(Chart& c, QPointF a, QPointF b, const QPen& pen, const QString& what) {
+    c.p().save();
+    c.p().setPen(pen);
+    c.p().drawLine(a, b);
+    c.p().restore();
+    c.line(a, b, pen.widthF(), what);
 }
 
 // A dimension line between two times with its label above.
-void dimension(QPainter& p, qreal x0, qreal x1, qreal y, const QString& prefix) {
-    p.save();
-    p.setPen(QPen(kInk, 1));
-    p.drawLine(QPointF(x0, y), QPointF(x1, y));
-    p.restore();
-    arrowHead(p, QPointF(x0, y), -1);
-    arrowHead(p, QPointF(x1, y), 1);
-    periodLabel(p, QPointF((x0 + x1) / 2, y - 8), prefix);
+void dimension(Chart& c, qreal x0, qreal x1, qreal y, const QString& prefix) {
+    stroke(c, QPointF(x0, y), QPointF(x1, y), QPen(kInk, 1), QStringLiteral("dimension line"));
+    arrowHead(c, QPointF(x0, y), -1);
+    arrowHead(c, QPointF(x1, y), 1);
+    periodLabel(c, QPointF((x0 + x1) / 2, y - 14), prefix);
 }
 
 // The chip with SSA and SSB tied to their levels and the two strobe outputs.
-void drawChipBlock(QPainter& p, bool ssaHigh, bool ssbHigh) {
+void drawChipBlock(Chart& c, bool ssaHigh, bool ssbHigh) {
+    QPainter& p = c.p();
     const QRectF body(96, 14, 96, 74);
     p.save();
     p.setPen(QPen(QColor(80, 80, 86), 1));
     p.setBrush(art::kChipBody);
     p.drawRoundedRect(body, 3, 3);
     p.restore();
-    text(p, body.center() - QPointF(0, 9), QStringLiteral("TQ210"), Qt::AlignHCenter,
-         art::printFont(13), Qt::white);
-    text(p, body.center() + QPointF(0, 9), QStringLiteral("TQ220"), Qt::AlignHCenter,
-         art::printFont(13), Qt::white);
+    c.shape(body, QStringLiteral("chip"));
+    c.text(body.center() - QPointF(0, 9), QStringLiteral("TQ210"), Qt::AlignHCenter,
+           art::printFont(13), Qt::white);
+    c.text(body.center() + QPointF(0, 9), QStringLiteral("TQ220"), Qt::AlignHCenter,
+           art::printFont(13), Qt::white);
 
     const QFont pin = art::printFont(10, false);
+    const QPen wire(kInk, 1.4);
     const struct {
         qreal y;
         const char* name;
         bool high;
     } inputs[] = {{34, "SSA", ssaHigh}, {68, "SSB", ssbHigh}};
-    p.setPen(QPen(kInk, 1.4));
     for (const auto& in : inputs) {
-        p.drawLine(QPointF(44, in.y), QPointF(body.left(), in.y));
-        text(p, QPointF(body.left() - 4, in.y - 8), QString::fromLatin1(in.name), Qt::AlignRight,
-             pin);
+        const QString name = QString::fromLatin1(in.name);
+        stroke(c, QPointF(44, in.y), QPointF(body.left(), in.y), wire,
+               name + QStringLiteral(" wire"));
+        c.text(QPointF(body.left() - 4, in.y - 8), name, Qt::AlignRight, pin);
         if (in.high) {
             // Tied to the supply.
-            p.drawLine(QPointF(44, in.y), QPointF(44, in.y - 10));
-            p.drawLine(QPointF(36, in.y - 10), QPointF(52, in.y - 10));
-            text(p, QPointF(30, in.y - 10), QStringLiteral("H"), Qt::AlignRight, art::printFont(11),
-                 kStrobe);
+            stroke(c, QPointF(44, in.y), QPointF(44, in.y - 10), wire, QStringLiteral("supply"));
+            stroke(c, QPointF(36, in.y - 10), QPointF(52, in.y - 10), wire,
+                   QStringLiteral("supply"));
+            c.text(QPointF(30, in.y - 10), QStringLiteral("H"), Qt::AlignRight, art::printFont(11),
+                   kStrobe);
         } else {
             // Tied to ground.
-            p.drawLine(QPointF(44, in.y), QPointF(44, in.y + 8));
-            p.drawLine(QPointF(36, in.y + 8), QPointF(52, in.y + 8));
-            p.drawLine(QPointF(39, in.y + 11), QPointF(49, in.y + 11));
-            p.drawLine(QPointF(42, in.y + 14), QPointF(46, in.y + 14));
-            text(p, QPointF(30, in.y + 8), QStringLiteral("L"), Qt::AlignRight, art::printFont(11),
-                 kSignal);
+            stroke(c, QPointF(44, in.y), QPointF(44, in.y + 8), wire, QStringLiteral("ground"));
+            stroke(c, QPointF(36, in.y + 8), QPointF(52, in.y + 8), wire, QStringLiteral("ground"));
+            stroke(c, QPointF(39, in.y + 11), QPointF(49, in.y + 11), wire,
+                   QStringLiteral("ground"));
+            stroke(c, QPointF(42, in.y + 14), QPointF(46, in.y + 14), wire,
+                   QStringLiteral("ground"));
+            c.text(QPointF(30, in.y + 8), QStringLiteral("L"), Qt::AlignRight, art::printFont(11),
+                   kSignal);
         }
     }
-    for (const auto& [y, name] : {std::pair{34.0, "STB1"}, std::pair{68.0, "STB2"}}) {
-        p.setPen(QPen(kInk, 1.4));
-        p.drawLine(QPointF(body.right(), y), QPointF(232, y));
-        arrowHead(p, QPointF(238, y), 1);
-        text(p, QPointF(body.right() + 4, y - 8), QString::fromLatin1(name), Qt::AlignLeft, pin);
+    // The outputs: where each strobe acts.
+    const QFont note = art::japaneseFont(9);
+    for (const auto& [y, name, acts] : {std::tuple{34.0, "STB1", QStringLiteral("DO更新")},
+                                        std::tuple{68.0, "STB2", QStringLiteral("DI取り込み")}}) {
+        const QString strobe = QString::fromLatin1(name);
+        stroke(c, QPointF(body.right(), y), QPointF(226, y), wire,
+               strobe + QStringLiteral(" wire"));
+        arrowHead(c, QPointF(232, y), 1);
+        c.text(QPointF(body.right() + 4, y - 8), strobe, Qt::AlignLeft, pin);
+        c.text(QPointF(236, y), acts, Qt::AlignLeft, note);
     }
-    text(p, QPointF(242, 34), QStringLiteral("DO更新"), Qt::AlignLeft, art::japaneseFont(9));
-    text(p, QPointF(242, 68), QStringLiteral("DI取込"), Qt::AlignLeft, art::japaneseFont(9));
 }
 
-// A data row: a band that changes at `change` from the old to the new value.
-void dataRow(QPainter& p, qreal y, qreal x0, qreal x1, qreal change, const QString& before,
+// A data row: a band that changes at `change` from the old to the new value. The slope
+// of the change is the transition that the labels in the bands keep clear of.
+void dataRow(Chart& c, qreal y, qreal x0, qreal x1, qreal change, const QString& before,
              const QString& after, const QColor& beforeFill, const QColor& afterFill) {
     const qreal h = 8, slope = 4;
     QPainterPath a, b;
@@ -131,6 +172,7 @@ void dataRow(QPainter& p, qreal y, qreal x0, qreal x1, qreal change, const QStri
     b.lineTo(change, y);
     b.lineTo(change + slope, y + h);
     b.lineTo(x1, y + h);
+    QPainter& p = c.p();
     p.save();
     p.setPen(QPen(kSignal, 1.2));
     p.setBrush(beforeFill);
@@ -138,100 +180,116 @@ void dataRow(QPainter& p, qreal y, qreal x0, qreal x1, qreal change, const QStri
     p.setBrush(afterFill);
     p.drawPath(b);
     p.restore();
-    text(p, QPointF((x0 + change) / 2, y), before, Qt::AlignHCenter, art::japaneseFont(9));
-    text(p, QPointF((change + x1) / 2, y), after, Qt::AlignHCenter, art::japaneseFont(9));
+    const qreal edge = 0.6; // half the outline
+    c.shape(QRectF(QPointF(x0, y - h), QPointF(change - slope, y + h)).adjusted(0, -edge, 0, edge),
+            QStringLiteral("band before"));
+    c.shape(QRectF(QPointF(change - slope, y - h), QPointF(change + slope, y + h))
+                .adjusted(0, -edge, 0, edge),
+            QStringLiteral("transition"));
+    c.shape(QRectF(QPointF(change + slope, y - h), QPointF(x1, y + h)).adjusted(0, -edge, 0, edge),
+            QStringLiteral("band after"));
+    // Each value in the middle of its band's flat stretch.
+    const QFont f = art::japaneseFont(9);
+    if (!before.isEmpty())
+        c.text(QPointF((x0 + change - slope) / 2, y), before, Qt::AlignHCenter, f);
+    if (!after.isEmpty()) c.text(QPointF((change + slope + x1) / 2, y), after, Qt::AlignHCenter, f);
 }
 
 // A strobe row: low, one pulse of width w at x, low again.
-void strobeRow(QPainter& p, qreal y, qreal x0, qreal x1, qreal x, qreal w, bool conditional) {
+void strobeRow(Chart& c, qreal y, qreal x0, qreal x1, qreal x, qreal w, bool conditional) {
     const qreal hi = y - 9, lo = y + 7;
-    QPainterPath path;
-    path.moveTo(x0, lo);
-    path.lineTo(x, lo);
-    path.lineTo(x, hi);
-    path.lineTo(x + w, hi);
-    path.lineTo(x + w, lo);
-    path.lineTo(x1, lo);
-    p.save();
-    p.setPen(QPen(kStrobe, 1.6, conditional ? Qt::DashLine : Qt::SolidLine));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(path);
-    p.restore();
+    const QPointF points[] = {{x0, lo}, {x, lo}, {x, hi}, {x + w, hi}, {x + w, lo}, {x1, lo}};
+    QPainterPath path(points[0]);
+    for (const QPointF& pt : points)
+        path.lineTo(pt);
+    const QPen pen(kStrobe, 1.6, conditional ? Qt::DashLine : Qt::SolidLine);
+    c.p().save();
+    c.p().setPen(pen);
+    c.p().setBrush(Qt::NoBrush);
+    c.p().drawPath(path);
+    c.p().restore();
+    for (std::size_t i = 1; i < std::size(points); ++i)
+        c.line(points[i - 1], points[i], pen.widthF(), QStringLiteral("strobe"));
 }
 
-void drawTimingChart(QPainter& p, bool ssaHigh, bool ssbHigh) {
-    const qreal x0 = 72, x1 = 274, period = 40, pulse = 14;
+void drawTimingChart(Chart& c, bool ssaHigh, bool ssbHigh) {
+    const qreal x0 = 72, x1 = 274, period = 36, pulse = 14;
     const qreal doY = 120, stb1Y = 154, stb2Y = 188, diY = 222;
     // SSA low: DI sampled first, DO one period later; SSA high: DO first, DI two
-    // periods after.
-    const qreal stb1X = ssaHigh ? 110 : 190;
+    // periods after. The old data before an early STB1 keeps room for its name.
+    const qreal stb1X = ssaHigh ? 122 : 190;
     const qreal stb2X = ssaHigh ? stb1X + 2 * period : stb1X - period;
 
     const QFont label = art::printFont(10, false);
-    text(p, QPointF(6, doY), QStringLiteral("Do0-Do15"), Qt::AlignLeft, label);
-    text(p, QPointF(6, stb1Y), QStringLiteral("STB1"), Qt::AlignLeft, label);
-    text(p, QPointF(6, stb2Y), QStringLiteral("STB2"), Qt::AlignLeft, label);
-    text(p, QPointF(6, diY), QStringLiteral("Di0-Di15"), Qt::AlignLeft, label);
+    c.text(QPointF(6, doY), QStringLiteral("Do0-Do15"), Qt::AlignLeft, label);
+    c.text(QPointF(6, stb1Y), QStringLiteral("STB1"), Qt::AlignLeft, label);
+    c.text(QPointF(6, stb2Y), QStringLiteral("STB2"), Qt::AlignLeft, label);
+    c.text(QPointF(6, diY), QStringLiteral("Di0-Di15"), Qt::AlignLeft, label);
 
     // Guides from each strobe to the row it acts on.
-    p.save();
-    p.setPen(QPen(QColor(150, 150, 150), 1, Qt::DotLine));
-    p.drawLine(QPointF(stb1X, doY + 8), QPointF(stb1X, stb1Y - 9));
-    p.drawLine(QPointF(stb2X, stb2Y + 7), QPointF(stb2X, diY - 8));
-    p.restore();
+    const QPen guide(QColor(150, 150, 150), 1, Qt::DotLine);
+    stroke(c, QPointF(stb1X, doY + 8), QPointF(stb1X, stb1Y - 9), guide, QStringLiteral("guide"));
+    stroke(c, QPointF(stb2X, stb2Y + 7), QPointF(stb2X, diY - 8), guide, QStringLiteral("guide"));
 
-    dataRow(p, doY, x0, x1, stb1X, QStringLiteral("旧データ"), QStringLiteral("新データ"), kOldData,
+    dataRow(c, doY, x0, x1, stb1X, QStringLiteral("旧データ"), QStringLiteral("新データ"), kOldData,
             kNewData);
-    strobeRow(p, stb1Y, x0, x1, stb1X, pulse, false);
-    strobeRow(p, stb2Y, x0, x1, stb2X, pulse, !ssbHigh);
+    strobeRow(c, stb1Y, x0, x1, stb1X, pulse, false);
+    strobeRow(c, stb2Y, x0, x1, stb2X, pulse, !ssbHigh);
     // Di: the inputs as the switches hold them; the mark is where they are taken.
-    dataRow(p, diY, x0, x1, stb2X, QString(), QString(), kNewData, kNewData);
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(kSample);
-    p.drawPolygon(QPolygonF(
-        {QPointF(stb2X, diY - 8), QPointF(stb2X - 5, diY - 16), QPointF(stb2X + 5, diY - 16)}));
-    p.restore();
-    text(p, QPointF(stb2X + 8, diY), QStringLiteral("取込"), Qt::AlignLeft, art::japaneseFont(9),
-         kSample);
+    dataRow(c, diY, x0, x1, stb2X, QString(), QString(), kNewData, kNewData);
+    const QPolygonF mark(
+        {QPointF(stb2X, diY - 8), QPointF(stb2X - 5, diY - 16), QPointF(stb2X + 5, diY - 16)});
+    c.p().save();
+    c.p().setPen(Qt::NoPen);
+    c.p().setBrush(kSample);
+    c.p().drawPolygon(mark);
+    c.p().restore();
+    c.shape(mark.boundingRect(), QStringLiteral("sample mark"));
+    c.text(QPointF(stb2X + 8, diY), QStringLiteral("取り込み"), Qt::AlignLeft, art::japaneseFont(9),
+           kSample);
     if (!ssbHigh)
-        text(p, QPointF(stb2X + pulse + 4, stb2Y - 6), QStringLiteral("ハンドシェーク"),
-             Qt::AlignLeft, art::japaneseFont(9), kStrobe);
+        c.text(QPointF(stb2X + pulse + 4, stb2Y - 6), QStringLiteral("ハンドシェーク"),
+               Qt::AlignLeft, art::japaneseFont(9), kStrobe);
 
     // The spacing of the two strobes in bit periods.
     const qreal first = std::min(stb1X, stb2X), second = std::max(stb1X, stb2X);
-    dimension(p, first, second, 258, ssaHigh ? QStringLiteral("2 × ") : QString());
+    dimension(c, first, second, 258, ssaHigh ? QStringLiteral("2 × ") : QString());
 
     // The time arrow.
-    p.save();
-    p.setPen(QPen(kInk, 1.2));
-    p.drawLine(QPointF(x0, 276), QPointF(x1 - 2, 276));
-    p.restore();
-    arrowHead(p, QPointF(x1 + 4, 276), 1);
-    text(p, QPointF(x1, 266), QStringLiteral("時間"), Qt::AlignRight, art::japaneseFont(9));
+    stroke(c, QPointF(x0, 276), QPointF(x1 - 2, 276), QPen(kInk, 1.2), QStringLiteral("time"));
+    arrowHead(c, QPointF(x1 + 4, 276), 1);
+    c.text(QPointF(x1, 266), QStringLiteral("時間"), Qt::AlignRight, art::japaneseFont(9));
 }
 
-void drawExplanation(QPainter& p, bool ssaHigh, bool ssbHigh) {
-    p.fillRect(QRectF(0, 288, 282, 1), QColor(200, 200, 196));
+void rule(Chart& c, qreal y) {
+    const QRectF r(0, y, kPelmoImageSize.width(), 1);
+    c.p().fillRect(r, kRule);
+    c.shape(r, QStringLiteral("rule"));
+}
+
+void drawExplanation(Chart& c, bool ssaHigh, bool ssbHigh) {
+    rule(c, 288);
     const QFont f = art::japaneseFont(11);
-    text(p, QPointF(8, 300),
-         ssaHigh ? QStringLiteral("SSA=H：DOを更新してからDIを取り込む")
-                 : QStringLiteral("SSA=L：DIを取り込んでからDOを更新"),
-         Qt::AlignLeft, f);
-    text(p, QPointF(8, 316),
-         ssbHigh ? QStringLiteral("SSB=H：STB2はスキャンごとに出る")
-                 : QStringLiteral("SSB=L：前回のDIがセンタに届いたらSTB2"),
-         Qt::AlignLeft, f);
+    c.text(QPointF(8, 300),
+           ssaHigh ? QStringLiteral("SSA=H：DOを更新してからDIを取り込む")
+                   : QStringLiteral("SSA=L：DIを取り込んでからDOを更新"),
+           Qt::AlignLeft, f);
+    c.text(QPointF(8, 316),
+           ssbHigh ? QStringLiteral("SSB=H：STB2はスキャンごとに出る")
+                   : QStringLiteral("SSB=L：前回のDIがセンタボードに届いたらSTB2"),
+           Qt::AlignLeft, f);
 }
 
-void drawPelmo(QPainter& p, int n) {
+art::SheetLayout drawPelmo(QPainter& p, int n) {
     const bool ssaHigh = n == 2 || n == 4;
     const bool ssbHigh = n >= 3;
+    Chart c(p);
     p.fillRect(QRectF(QPointF(0, 0), QSizeF(kPelmoImageSize)), kPaper);
-    drawChipBlock(p, ssaHigh, ssbHigh);
-    p.fillRect(QRectF(0, 100, 282, 1), QColor(200, 200, 196));
-    drawTimingChart(p, ssaHigh, ssbHigh);
-    drawExplanation(p, ssaHigh, ssbHigh);
+    drawChipBlock(c, ssaHigh, ssbHigh);
+    rule(c, 100);
+    drawTimingChart(c, ssaHigh, ssbHigh);
+    drawExplanation(c, ssaHigh, ssbHigh);
+    return c.layout();
 }
 
 } // namespace
@@ -240,6 +298,13 @@ QPixmap pelmoImage(int n, qreal devicePixelRatio) {
     if (n < 1 || n > 4) return {};
     return art::cachedPicture(QStringLiteral("pelmo/%1").arg(n), kPelmoImageSize, devicePixelRatio,
                               [n](QPainter& p) { drawPelmo(p, n); });
+}
+
+art::SheetLayout pelmoLayout(int n) {
+    if (n < 1 || n > 4) return {};
+    QImage scratch(kPelmoImageSize, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&scratch);
+    return drawPelmo(p, n);
 }
 
 } // namespace sertavo

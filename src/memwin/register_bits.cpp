@@ -95,7 +95,7 @@ constexpr BitField kC2CR[] = {
 constexpr BitField kBCR[] = {
     {11, 5, "", "", W::Zeroed}, {8, 3, "", "", W::Stored}, // kept for the user, read by nothing
     {5, 3, "", "", W::Zeroed},  {4, 1, "F/H", "1 = Full（全2重）、0 = Half（半2重）", W::Stored},
-    {2, 2, "", "", W::Zeroed},  {0, 2, "CLK", "センタのクロック", W::Stored},
+    {2, 2, "", "", W::Zeroed},  {0, 2, "CLK", "センタボードのクロック", W::Stored},
 };
 
 constexpr std::array<RegisterBits, kRegisterBCRRow> kRegisterBits = {{

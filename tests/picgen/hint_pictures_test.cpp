@@ -64,6 +64,44 @@ QString sourceFile(const QString& relative) {
     return QStringLiteral(SERTAVO_DATA_DIR "/../") + relative;
 }
 
+// The string literals of a C++ source, as the program gets them: literals that follow
+// each other with only blanks or comments between are one text, and the line-break
+// marks of the hint pages are taken out. Comments are code's own words, not texts.
+QStringList literalTexts(const QString& source) {
+    QStringList texts;
+    QString text;
+    bool joining = false; // nothing but blanks and comments since the last literal
+    for (qsizetype i = 0; i < source.size(); ++i) {
+        const QChar c = source[i];
+        const QChar next = i + 1 < source.size() ? source[i + 1] : QChar();
+        if (c == u'/' && next == u'/') {
+            while (i < source.size() && source[i] != u'\n')
+                ++i;
+        } else if (c == u'/' && next == u'*') {
+            i = source.indexOf(QStringLiteral("*/"), i + 2);
+            if (i < 0) break;
+            ++i;
+        } else if (c == u'\'') {
+            // A character literal, '"' among them.
+            for (++i; i < source.size() && source[i] != u'\''; ++i)
+                if (source[i] == u'\\') ++i;
+            joining = false;
+        } else if (c == u'"') {
+            if (!joining && !text.isEmpty()) texts << text;
+            if (!joining) text.clear();
+            for (++i; i < source.size() && source[i] != u'"'; ++i) {
+                if (source[i] == u'\\') ++i;
+                if (source[i] != QChar(wrap::kBreakMark)) text += source[i];
+            }
+            joining = true;
+        } else if (!c.isSpace()) {
+            joining = false;
+        }
+    }
+    if (!text.isEmpty()) texts << text;
+    return texts;
+}
+
 } // namespace
 
 class HintPicturesTest : public QObject {
@@ -114,6 +152,7 @@ private slots:
         QTest::newRow("a number and its unit") << QStringLiteral("16|ビット") << true;
         QTest::newRow("a word and its number") << QStringLiteral("コマンド|0") << true;
         QTest::newRow("a name and its number") << QStringLiteral("SA|1") << true;
+        QTest::newRow("User|CPU") << QStringLiteral("（User|CPU への /INT0）") << true;
         QTest::newRow("after a particle") << QStringLiteral("サイクルの|終わりに") << false;
         QTest::newRow("before a bracket") << QStringLiteral("要求5|（C1）") << false;
         QTest::newRow("after a comma") << QStringLiteral("止まり、|応答で") << false;
@@ -130,9 +169,10 @@ private slots:
     // Spaces and commas break lines only where the words either side allow, and lines
     // take whole pieces: a narrow column leaves every word whole.
     void linesBreakOnlyBetweenWords() {
-        const std::u32string text =
-            u32("処理が終わり、値は書き込まれません。コマンド 0 を SA 1～5 の "
-                "センタボードへの 16 ビット書き込みで|戻す（C1）と");
+        const std::u32string text = u32(
+            "処理が終わり、値は書き込まれません。コマンド 0 を SA 1～5 の "
+            "センタボードへの 16 ビット書き込みで|戻す（C1）と割り込みランプに INT0 が出ます（User "
+            "CPU への /INT0）。");
         const wrap::Pieces pieces = wrap::cutIntoPieces(text);
         QVERIFY(!pieces.why);
         auto count = [](std::u32string_view s) { return double(s.size()); };
@@ -142,7 +182,7 @@ private slots:
         for (const std::u32string& line : lines.lines)
             shown << fromU32(line);
         for (const char* whole : {"終わり", "書き込まれません", "コマンド 0", "センタボードへの",
-                                  "SA 1～5", "16 ビット", "（C1）"}) {
+                                  "SA 1～5", "16 ビット", "（C1）", "（User CPU"}) {
             const QString word = QString::fromUtf8(whole);
             QVERIFY2(std::any_of(shown.begin(), shown.end(),
                                  [&](const QString& line) { return line.contains(word); }),
@@ -156,22 +196,36 @@ private slots:
         QCOMPARE(wide.lines, (std::vector<std::u32string>{u32("ab cd"), u32("ef")}));
     }
 
-    // One term, one spelling: in every text of the hint pages (all of them literals of
-    // these files), of the built-in hint picture, of the hint list and of the bit table.
+    // One term, one spelling: in every text of the hint pages and the circuit diagrams
+    // (all of them literals of the picture generator's files), of the built-in hint
+    // picture and the strobe commentary pictures, of the hint list and of the bit table.
     void textsUseTheOneSpellingOfEachTerm() {
-        QStringList files = QDir(sourceFile(QStringLiteral("tools/picgen")))
-                                .entryList({QStringLiteral("hint_*")}, QDir::Files);
-        QVERIFY(files.size() >= 5);
+        QStringList files =
+            QDir(sourceFile(QStringLiteral("tools/picgen")))
+                .entryList({QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files);
+        QVERIFY(files.contains(QStringLiteral("hint_register_pages.cpp")));
+        QVERIFY(files.contains(QStringLiteral("tq210_diagrams.cpp")));
         for (QString& f : files)
             f.prepend(QStringLiteral("tools/picgen/"));
         files << QStringLiteral("src/memwin/register_bits.cpp")
               << QStringLiteral("src/assets/register_hint_art.cpp")
+              << QStringLiteral("src/assets/strobe_timing_art.cpp")
               << QStringLiteral("data/HintData/RegsterHint.TXT");
+        // A text split over two literals is read whole; comments are left out.
+        QCOMPARE(literalTexts(QStringLiteral("f('\"', \"（User \" // No1 \"x\"\n"
+                                             "  \"|CPU\\\"\", \"b\"); /* \"c\" */")),
+                 (QStringList{QStringLiteral("（User CPU\""), QStringLiteral("b")}));
         for (const QString& f : files) {
             QFile file(sourceFile(f));
             QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(f));
-            const QStringList found = neverFormsIn(QString::fromUtf8(file.readAll()));
-            QVERIFY2(found.isEmpty(), qPrintable(f + QStringLiteral(": ") + found.join(u' ')));
+            const QString content = QString::fromUtf8(file.readAll());
+            const QStringList texts =
+                f.endsWith(QLatin1String(".TXT")) ? QStringList{content} : literalTexts(content);
+            for (const QString& text : texts) {
+                const QStringList found = neverFormsIn(text);
+                QVERIFY2(found.isEmpty(), qPrintable(f + QStringLiteral(": ") + text +
+                                                     QStringLiteral(": ") + found.join(u' ')));
+            }
         }
 
         auto check = [](std::string_view text) {

@@ -1,16 +1,21 @@
 // The circuit diagrams the build draws: every file the diagram window can ask for is
 // there and readable, each Half overlay fits its Full diagrams' line interface, the
 // layout check refuses colliding and clipped labels, the parts the boards lay out in a
-// row stand and read as on the board, and the texts keep the glossary's spelling.
+// row stand and read as on the board, the SA switches point where the board window's do
+// with the recommended settings, and the texts keep the glossary's spelling.
 
+#include "board/board_logic.h"
 #include "board/kairozu_choice.h"
 #include "board_table.h"
 #include "diagrams.h"
 #include "part_pictures.h"
+#include "support/one_word.h"
+#include "support/settings_text.h"
 
 #include <QImage>
 #include <QtTest>
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <map>
 #include <set>
@@ -79,12 +84,45 @@ bool named(const picgen::Laid& p, const char* name) {
     return p.what == QLatin1String(name);
 }
 
-// The never-forms of the glossary; the diagrams use the other spelling.
-constexpr const char* kNeverSpelt[] = {"センター",   "メーカー",   "親ボード",       "子ボード",
-                                       "カウンター", "モーター",   "ジャンパー",     "コネクター",
-                                       "ドライバー", "レシーバー", "シミュレーター", "ユーザー",
-                                       "割込み",     "書込",       "読出",           "ピン",
-                                       "局"};
+// The digits the board window's SA rotary switches point at once it has loaded the
+// recommended settings, switch by switch: picSA 0 to 5, the high and the low digit of
+// boards No1, No3 and No5.
+std::array<int, 6> boardWindowSADigits() {
+    class QuietHost final : public BoardHost {
+        void showMessage(const std::string&) override {}
+        int showDialog(const std::string&, int, const std::string&) override { return 1; }
+        void reshowForm(int) override {}
+        void setKAIROZU(int) override {}
+        void changeKAIROZU(int) override {}
+        void hideKAIROZU() override {}
+        void explainStrobe(int, int) override {}
+        void openSerialDataGenerator(int) override {}
+    };
+    Simulator sim;
+    sim.services.memory.initDumpLayout = [](int) {};
+    sim.services.memory.hideMemoryRead = [] {};
+    test::settingsWith(sim);
+    QuietHost host;
+    BoardParts parts;
+    BoardLogic board(sim, host, parts);
+    board.Form_Load();
+    std::array<int, 6> digits{};
+    for (int i = 0; i < 6; ++i)
+        digits[i] = parts.picSA[i].picture.list == Ils::RSW ? parts.picSA[i].picture.image - 1 : -1;
+    return digits;
+}
+
+// The SA switches a diagram draws, left to right: the digit each points at.
+std::vector<PartWithLabels> rotariesOf(const picgen::SheetLayout& layout) {
+    return partsLeftToRight(layout, [](const picgen::Laid& p) {
+        return p.what.startsWith(QLatin1String("rotary switch "));
+    });
+}
+int digitOf(const PartWithLabels& rotary, const picgen::SheetLayout& layout) {
+    for (const picgen::Laid& p : layout.parts)
+        if (p.box == rotary.box) return p.what.split(u' ').last().toInt(nullptr, 16);
+    return -1;
+}
 
 } // namespace
 
@@ -273,12 +311,49 @@ private slots:
         }
     }
 
+    // A diagram shows the SA switches as the board shows them with the recommended
+    // settings: board No5's on the TQ220 diagrams, and, on the TQ210 diagrams that serve
+    // boards No1 and No3 alike, the pair of each under the board's name.
+    void saSwitchesPointAsOnTheBoard() {
+        const std::array<int, 6> board = boardWindowSADigits();
+        for (int ios = 0; ios < 8; ++ios) {
+            const picgen::SheetLayout& layout =
+                layoutOf(QStringLiteral("TQ220_IOS_%1.BMP").arg(ios));
+            const auto drawn = rotariesOf(layout);
+            QCOMPARE(drawn.size(), std::size_t(2));
+            QCOMPARE(digitOf(drawn[0], layout), board[4]);
+            QCOMPARE(digitOf(drawn[1], layout), board[5]);
+        }
+        for (const char* name : {"TQ210_FULL.BMP", "TQ210_FULL_NEST.BMP"}) {
+            const picgen::SheetLayout& layout = layoutOf(QString::fromLatin1(name));
+            const auto drawn = rotariesOf(layout);
+            QCOMPARE(drawn.size(), std::size_t(4));
+            for (int i = 0; i < 4; ++i)
+                QCOMPARE(digitOf(drawn[i], layout), board[i]);
+            for (int pair = 0; pair < 2; ++pair) {
+                const QRectF switches = drawn[2 * pair].box.united(drawn[2 * pair + 1].box);
+                const QString boardName = QStringLiteral("Board-%1").arg(2 * pair + 1);
+                QVERIFY2(std::any_of(layout.labels.begin(), layout.labels.end(),
+                                     [&](const picgen::Laid& l) {
+                                         return l.what == boardName &&
+                                                std::abs(l.box.center().x() -
+                                                         switches.center().x()) < 2 &&
+                                                l.box.top() >= switches.bottom() &&
+                                                l.box.top() < switches.bottom() + 8;
+                                     }),
+                         qPrintable(QString::fromLatin1(name) + QLatin1Char(' ') + boardName));
+            }
+        }
+        QVERIFY(rotariesOf(layoutOf(QStringLiteral("TQ210_NEST.BMP"))).empty());
+    }
+
     void noTextUsesAFormTheGlossaryRefuses() {
         for (const picgen::KairozuDrawing& d : picgen::kairozuDrawings())
-            for (const picgen::Laid& label : layoutOf(d.name).labels)
-                for (const char* never : kNeverSpelt)
-                    QVERIFY2(!label.what.contains(QString::fromUtf8(never)),
-                             qPrintable(d.name + QStringLiteral(": ") + label.what));
+            for (const picgen::Laid& label : layoutOf(d.name).labels) {
+                const QStringList found = test::neverFormsIn(label.what);
+                QVERIFY2(found.isEmpty(), qPrintable(d.name + QStringLiteral(": ") + label.what +
+                                                     QStringLiteral(": ") + found.join(u' ')));
+            }
     }
 };
 

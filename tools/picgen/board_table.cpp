@@ -1,5 +1,7 @@
 #include "board_table.h"
 
+#include "board/board_logic.h"
+#include "core/settings.h"
 #include "core/twips.h"
 
 #include <QtGlobal>
@@ -91,6 +93,19 @@ std::vector<qreal> spreadLikeTheBoard(const std::vector<BoardPart>& row, qreal x
         xs.push_back(row.size() == 1 ? (x0 + x1) / 2
                                      : x0 + (centre(p) - first) * (x1 - x0) / (last - first));
     return xs;
+}
+
+int boardNumberOfSA(int saBoard) {
+    return 2 * saBoard + 1;
+}
+
+std::array<int, 2> recommendedSADigits(int saBoard) {
+    Settings settings;
+    SimState state;
+    setRecommendedSettings(settings, state);
+    // The settings hold the list position; the item reads "0x" and the two digits.
+    const QString item = QString::fromStdString(saItemText(settings.satSA[saBoard]));
+    return {item.mid(item.size() - 2, 1).toInt(nullptr, 16), item.right(1).toInt(nullptr, 16)};
 }
 
 } // namespace sertavo::picgen

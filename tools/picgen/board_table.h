@@ -6,6 +6,7 @@
 #include "board/part_kinds.h"
 
 #include <QString>
+#include <array>
 #include <span>
 #include <vector>
 
@@ -40,5 +41,15 @@ std::vector<BoardPart> sameOnEvery(std::vector<BoardPart> (*row)(int), std::span
 // Where a row's parts go along [x0, x1] of a diagram, keeping the board's spacing: the
 // centre of each part, the row's ends at x0 and x1.
 std::vector<qreal> spreadLikeTheBoard(const std::vector<BoardPart>& row, qreal x0, qreal x1);
+
+// The boards with SA rotary switches, by their place in the settings: 0 board No1, 1
+// board No3, 2 board No5.
+inline constexpr int kBoardsWithSA = 3;
+// The board's number on its pictures (Board-1, Board-3, Board-5).
+int boardNumberOfSA(int saBoard);
+// The digits its two SA rotary switches show with the maker's recommended settings,
+// high digit first: the recommended SA as the board window turns its list item into
+// the two switches.
+std::array<int, 2> recommendedSADigits(int saBoard);
 
 } // namespace sertavo::picgen

@@ -8,30 +8,8 @@ namespace sertavo::picgen {
 
 namespace {
 
-// Where the text's baseline starts for its anchor.
-QPointF anchoredBaseline(QPointF at, const QString& text, Qt::Alignment align, const QFont& font) {
-    const QFontMetricsF fm(font);
-    const qreal w = fm.horizontalAdvance(text);
-    const qreal h = fm.height();
-    qreal x = at.x(), y = at.y();
-    if (align & Qt::AlignRight)
-        x -= w;
-    else if (align & Qt::AlignHCenter)
-        x -= w / 2;
-    if (align & Qt::AlignBottom)
-        y -= h;
-    else if (align & Qt::AlignVCenter)
-        y -= h / 2;
-    return {x, y + fm.ascent()};
-}
-
-// The glyphs' outlines, not the font's line box: two lines of text may stand as close
-// as their ink allows.
-QRectF inkOf(QPointF baseline, const QString& text, const QFont& font) {
-    QPainterPath ink;
-    ink.addText(baseline, font, text);
-    return ink.boundingRect();
-}
+using art::anchoredBaseline;
+using art::inkOf;
 
 void drawAt(QPainter& p, QPointF baseline, const QString& text, const QFont& font,
             const QColor& colour) {
@@ -44,92 +22,6 @@ void drawAt(QPainter& p, QPointF baseline, const QString& text, const QFont& fon
 
 } // namespace
 
-QRectF drawAnchoredText(QPainter& p, QPointF at, const QString& text, Qt::Alignment align,
-                        const QFont& font, const QColor& colour) {
-    const QPointF baseline = anchoredBaseline(at, text, align, font);
-    drawAt(p, baseline, text, font, colour);
-    return p.transform().mapRect(inkOf(baseline, text, font));
-}
-
-namespace {
-
-QString quoted(const Laid& l) {
-    return QStringLiteral("\"%1\"").arg(l.what);
-}
-
-QString describe(const QRectF& r) {
-    return QStringLiteral("(%1,%2 %3x%4)")
-        .arg(r.left(), 0, 'f', 1)
-        .arg(r.top(), 0, 'f', 1)
-        .arg(r.width(), 0, 'f', 1)
-        .arg(r.height(), 0, 'f', 1);
-}
-
-// Labels need two clear pixels round them to read apart.
-constexpr qreal kClearance = 2;
-
-bool tooClose(const QRectF& a, const QRectF& b) {
-    return a.adjusted(-kClearance, -kClearance, kClearance, kClearance).intersects(b);
-}
-
-// Partly inside: it overlaps r but does not lie within it.
-bool straddles(const QRectF& box, const QRectF& r) {
-    return box.intersects(r) && !r.contains(box);
-}
-
-} // namespace
-
-QStringList layoutFaults(const SheetLayout& layout) {
-    QStringList faults;
-    const QRectF sheet(QPointF(0, 0), QSizeF(layout.size));
-    auto offSheet = [&](const char* kind, const Laid& l) {
-        if (!sheet.contains(l.box))
-            faults << QStringLiteral("%1 %2 %3 is clipped by the picture's edge")
-                          .arg(QLatin1String(kind), quoted(l), describe(l.box));
-    };
-    for (const Laid& l : layout.labels)
-        offSheet("label", l);
-    for (const Laid& p : layout.parts)
-        offSheet("part", p);
-    for (const Laid& f : layout.frames)
-        offSheet("frame", f);
-
-    for (std::size_t i = 0; i < layout.labels.size(); ++i)
-        for (std::size_t j = i + 1; j < layout.labels.size(); ++j)
-            if (tooClose(layout.labels[i].box, layout.labels[j].box))
-                faults << QStringLiteral("label %1 overlaps label %2")
-                              .arg(quoted(layout.labels[i]), quoted(layout.labels[j]));
-
-    for (const Laid& l : layout.labels)
-        for (const Laid& p : layout.parts) {
-            const QRectF near = l.box.adjusted(-kClearance, -kClearance, kClearance, kClearance);
-            if (near.intersects(p.box) && !p.box.contains(l.box))
-                faults << QStringLiteral("label %1 overlaps part %2").arg(quoted(l), quoted(p));
-        }
-
-    for (const Laid& f : layout.frames) {
-        for (const Laid& l : layout.labels)
-            if (straddles(l.box, f.box))
-                faults
-                    << QStringLiteral("label %1 sticks out of frame %2").arg(quoted(l), quoted(f));
-        for (const Laid& p : layout.parts)
-            if (straddles(p.box, f.box))
-                faults
-                    << QStringLiteral("part %1 sticks out of frame %2").arg(quoted(p), quoted(f));
-        for (const Laid& g : layout.frames)
-            if (&g != &f && straddles(g.box, f.box) && !g.box.contains(f.box))
-                faults << QStringLiteral("frame %1 cuts frame %2").arg(quoted(g), quoted(f));
-    }
-    return faults;
-}
-
-QStringList overlayFaults(const SheetLayout& diagram, const SheetLayout& overlay, QPointF at) {
-    const QRectF laid(at, QSizeF(overlay.size));
-    for (const Laid& f : diagram.frames)
-        if (f.box.contains(laid)) return {};
-    return {QStringLiteral("the overlay %1 lies in no frame of the diagram").arg(describe(laid))};
-}
-
 QFont signalFont(int pixelSize, bool bold) {
     QFont f;
     f.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Nimbus Sans"),
@@ -137,14 +29,6 @@ QFont signalFont(int pixelSize, bool bold) {
     f.setPixelSize(pixelSize);
     f.setBold(bold);
     f.setHintingPreference(QFont::PreferFullHinting);
-    return f;
-}
-
-QFont japaneseFont(int pixelSize, bool bold) {
-    QFont f;
-    f.setFamilies({QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic")});
-    f.setPixelSize(pixelSize);
-    f.setBold(bold);
     return f;
 }
 

@@ -9,6 +9,7 @@
 // learner ever sees a cut or overprinted label.
 
 #include "assets/art_canvas.h"
+#include "assets/art_layout.h"
 
 #include <QColor>
 #include <QImage>
@@ -35,33 +36,12 @@ inline const QColor kPinName{220, 220, 220};
 
 enum class Side { Left, Right, Top, Bottom };
 
-// Text anchored at a point: the point is where the alignment puts the text's edge or
-// middle (AlignLeft: the left end, AlignHCenter: the middle; likewise vertically).
-// Returns the rectangle its ink covers.
-QRectF drawAnchoredText(QPainter& p, QPointF at, const QString& text, Qt::Alignment align,
-                        const QFont& font, const QColor& colour);
-
-// What a sheet drew, where. A label is a text or a text with its own ground (a tag, a
-// frame's title tab); a part is a picture of the board or a body drawn as one.
-struct Laid {
-    QRectF box;
-    QString what;
-};
-struct SheetLayout {
-    QSize size;
-    std::vector<Laid> labels;
-    std::vector<Laid> parts;
-    std::vector<Laid> frames;
-};
-
-// What is wrong with a layout, one line per fault naming what collides: two labels that
-// overlap or touch, a label partly on a part (a label wholly inside a part, as a pin
-// name inside its chip, belongs to it), a label or part partly in a frame, anything
-// that runs off the picture.
-QStringList layoutFaults(const SheetLayout& layout);
-// An overlay picture laid at `at` on a diagram must lie inside one of its frames, the
-// one whose contents it replaces.
-QStringList overlayFaults(const SheetLayout& diagram, const SheetLayout& overlay, QPointF at);
+// The layout a sheet keeps and its check, shared with the pictures the program draws.
+using art::drawAnchoredText;
+using art::Laid;
+using art::layoutFaults;
+using art::overlayFaults;
+using art::SheetLayout;
 
 // A finished picture with its layout.
 struct Drawing {
@@ -69,9 +49,9 @@ struct Drawing {
     SheetLayout layout;
 };
 
-// Fonts: signal names in a sans font, Japanese texts in IPA P Gothic.
+// Fonts: signal names in a sans font, Japanese texts in the program's own Japanese font.
 QFont signalFont(int pixelSize, bool bold = false);
-QFont japaneseFont(int pixelSize, bool bold = false);
+using art::japaneseFont;
 
 class Sheet {
 public:

@@ -145,7 +145,8 @@ QImage drawHintHPR() {
     page.text(QStringLiteral("WPE が 1 のとき 080H～4FFH に 1 バイト|書くと、ライトバッファに|"
                              "入ります（WPA = 1、メモリはまだ|変わりません）。次の 1 バイトと|"
                              "一緒に|メモリへ|書かれます。"));
-    page.text(QStringLiteral("こうして|ワードの 2 バイトがいつもそろいます。"), kDeepGreen);
+    page.text(QStringLiteral("ワードの 2 バイトを|続けて|書けば、2 バイトがそろって|書かれます。"),
+              kDeepGreen);
     page.heading(QStringLiteral("書き込むと"));
     page.text(
         QStringLiteral("RPE と WPE だけが|書けます。RPA と WPA は|書き込みでは|変わりません。"));
@@ -161,7 +162,7 @@ QImage drawHintINT0R() {
     page.heading(QStringLiteral("書き込むと"));
     page.text(QStringLiteral("上位（許可）は|書いた|値になります。下位は 1 を|書いた|ビットの|"
                              "要求だけが|クリアされます（04H で|要求2 を|消すと|スキャン再開）。"));
-    page.text(QStringLiteral("要求があると、センタボードの|割り込みランプに INT0 が|出ます（ユーザ "
+    page.text(QStringLiteral("要求があると、センタボードの|割り込みランプに INT0 が|出ます（User "
                              "CPU への /INT0）。"),
               kDeepGreen);
     return page.finish();
@@ -178,7 +179,7 @@ QImage drawHintINT1R() {
     page.heading(QStringLiteral("書き込むと"));
     page.text(QStringLiteral("上位は bit 11～15 だけが|書いた|値になり、bit 8～10 は 0 のままです。"
                              "下位は 1 を|書いた|ビットの|要求だけが|クリアされます。"));
-    page.text(QStringLiteral("要求があると、センタボードの|割り込みランプに INT1 が|出ます（ユーザ "
+    page.text(QStringLiteral("要求があると、センタボードの|割り込みランプに INT1 が|出ます（User "
                              "CPU への /INT1）。"),
               kDeepGreen);
     return page.finish();
@@ -218,7 +219,7 @@ QImage drawHintBCR() {
     registerHead(page, kRegisterBCRRow);
     page.fields(registerBits(kRegisterBCRRow).bits, 82);
     page.item(QString(), QStringLiteral("11 = 48MHz、10 = 24MHz、01 = 12MHz"), 82);
-    page.item(QString(), QStringLiteral("00 = BPSS-H にした No5 の 12MHz とだけ|合う"), 82);
+    page.item(QString(), QStringLiteral("00 = BPSS-H にした Board-5 の 12MHz とだけ|合う"), 82);
 
     page.heading(QStringLiteral("書き込むと"));
     page.text(QStringLiteral("スキャン中は|書き込めません（「%1」）。")

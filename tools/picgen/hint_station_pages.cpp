@@ -80,8 +80,8 @@ QImage drawHintControlWord() {
     page.item(QStringLiteral("9～14"), QStringLiteral("C1～C6 を|クリアして 0000H"), lead);
     page.item(QStringLiteral("7, 15"), QStringLiteral("C7 の|シリアルデータ（480H～）"), lead);
     page.item(QStringLiteral("モード"),
-              QStringLiteral("00 そのまま、01 1 回で|コマンド 0 へ、10 コマンド 0→6 を|繰り返す、"
-                             "11 0→6 を 1 回（7～15 は 1 回で|コマンド 0・|モード 00 へ）"),
+              QStringLiteral("00 そのまま、01 1 回、10 コマンド 0→6 を|繰り返す、11 0→6 を 1 回。"
+                             "01・11 と 7～15 は|終わると|コマンド 0・|モード 00 に|戻る"),
               lead);
 
     page.heading(QStringLiteral("書き込むと"));
@@ -102,18 +102,20 @@ QImage drawHintDODI() {
     page.text(QStringLiteral("SA n のワードは DO が 080H＋2n、DI が 100H＋2n で、bit k がその "
                              "SA の|ボードの|端子 k です。"));
 
-    page.heading(QStringLiteral("DO（センタ → ボード）"));
-    page.text(QStringLiteral("その SA の|フレームを|送るたびに|読まれ、受け取った|ボードの|"
-                             "出力 LED に|出ます。No5 の IOS 6・7 では bit 0～5 が PWM の|"
-                             "デューティ、bit 6・7 が|向きです。"));
+    page.heading(QStringLiteral("DO（センタボード → ボード）"));
+    page.text(
+        QStringLiteral("その SA の|フレームを|送るたびに|読まれ、受け取った|ボードの|"
+                       "出力 LED に|出ます。Board-5 の IOS 7 では bit 0～5 がモータの|"
+                       "デューティ、bit 6・7 が|向き（40H・80H で|回る）、IOS 6 では bit 0～5 が|"
+                       "ランプの|明るさで、bit 6・7 が 40H のときだけ|点きます。"));
     if (!refusedWhileScanning(kCDIOArea, kRegionBytes))
         page.text(QStringLiteral("スキャン中も|書き込めます（次の|フレームで|届きます）。"),
                   kDeepGreen);
 
-    page.heading(QStringLiteral("DI（ボード → センタ）"));
+    page.heading(QStringLiteral("DI（ボード → センタボード）"));
     page.text(QStringLiteral("コマンド 0・8 の|応答で、ボードの|入力スイッチが|書き込まれます。"
                              "エラー中の|ボードの DI は、SSB スイッチが ON のときだけ|書かれます。"
-                             "No5 の IOS 7 では bit 0～11 が 12 ビットカウンタです。"));
+                             "Board-5 の IOS 7 では bit 0～11 が 12 ビットカウンタです。"));
     if (refusedWhileScanning(kCDIOArea, kFirstDICell))
         page.text(QStringLiteral("スキャン中は書き込めません。"), kWarning);
     page.text(kInitialArea);
@@ -138,9 +140,10 @@ QImage drawHintC1C7() {
     page.text(QStringLiteral("SA n のワードは|各先頭＋2n です（C3 の SA 5 は 28AH）。"));
 
     page.heading(QStringLiteral("C1～C6（カウンタ）"));
-    page.text(QStringLiteral("No1～No4 の「16bit Counter」|押しボタン 0～5 が C1～C6 を|数えます。"
-                             "コマンド 1～6 の|応答で|値が|書かれ、9～14 では|ボードの|カウンタを|"
-                             "クリアして 0000H が|書かれます。No5 は 0000H を|返します。"));
+    page.text(QStringLiteral(
+        "Board-1～Board-4 の「16bit Counter」|押しボタン 0～5 が C1～C6 を|数えます。"
+        "コマンド 1～6 の|応答で|値が|書かれ、9～14 では|ボードの|カウンタを|"
+        "クリアして 0000H が|書かれます。Board-5 は 0000H を|返します。"));
     page.heading(QStringLiteral("C7（シリアルデータ）"));
     page.text(QStringLiteral("シリアルデータジェネレータで|入れた|値です（前の 2 桁が|上位）。"
                              "ボードが|データを|持って|応答すると|コントロールワードの bit 8 が|"

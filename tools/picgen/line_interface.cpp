@@ -126,7 +126,7 @@ LineSignals drawSatelliteInterface(Sheet& s, Duplex duplex, Satellite which) {
                    10, kLine);
         s.japanese(QPointF(up + 4, 52), QStringLiteral("上り"), Qt::AlignLeft | Qt::AlignVCenter,
                    10, kLine);
-        s.japanese(QPointF(8, 214), QStringLiteral("下り：センタ→各ボード　上り：各ボード→センタ"),
+        s.japanese(QPointF(8, 214), QStringLiteral("下り：センタボードから　上り：センタボードへ"),
                    Qt::AlignLeft | Qt::AlignVCenter, 10);
     } else {
         // One pair carries both directions.

@@ -21,8 +21,8 @@ QRectF placeDip(Sheet& s, QPointF topLeft, bool lying, bool on, qreal scale) {
 
 QRectF placeRotary(Sheet& s, QPointF topLeft, int digit) {
     const QRectF r(topLeft, QSizeF(26, 34));
-    s.part(QStringLiteral("rotary switch"), r, r.size(),
-           [digit](QPainter& p) { art::drawRotarySwitch(p, digit); });
+    s.part(QStringLiteral("rotary switch %1").arg(QString::number(digit, 16).toUpper()), r,
+           r.size(), [digit](QPainter& p) { art::drawRotarySwitch(p, digit); });
     return r;
 }
 

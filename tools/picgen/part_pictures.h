@@ -9,6 +9,7 @@ namespace sertavo::picgen {
 // Each returns the rectangle the part took.
 QRectF placeLed(Sheet& s, QPointF topLeft, int colour = 0); // 15 x 16; 0 dark, 1 green, 2 red
 QRectF placeDip(Sheet& s, QPointF topLeft, bool lying, bool on, qreal scale = 1);
+// The rotary switch is named "rotary switch" and the hex digit it points at.
 QRectF placeRotary(Sheet& s, QPointF topLeft, int digit);                       // 26 x 34
 QRectF placeResetButton(Sheet& s, QPointF topLeft);                             // 31 x 25
 QRectF placePushButton(Sheet& s, QPointF topLeft, bool lying, qreal scale = 1); // 17 x 30

@@ -3,9 +3,26 @@
 #include "board_table.h"
 #include "part_pictures.h"
 
+#include <array>
+#include <utility>
+
 namespace sertavo::picgen {
 
-void drawClockSAReset(Sheet& s, Chip& chip, bool withClock, bool withSA) {
+namespace {
+
+// A pair of SA switches (high digit, low digit) ending at `right`, as board saBoard
+// shows them.
+std::pair<QRectF, QRectF> placeSAPair(Sheet& s, qreal right, int saBoard) {
+    constexpr qreal kWidth = 26, kGap = 2;
+    const std::array<int, 2> digits = recommendedSADigits(saBoard);
+    const QRectF hi = placeRotary(s, QPointF(right - 2 * kWidth - kGap, kSAY - 17), digits[0]);
+    const QRectF lo = placeRotary(s, QPointF(hi.right() + kGap, kSAY - 17), digits[1]);
+    return {hi, lo};
+}
+
+} // namespace
+
+void drawClockSAReset(Sheet& s, Chip& chip, std::span<const int> saBoards, bool withClock) {
     if (withClock) {
         const QRectF osc = placeOscillator(s, QPointF(196, 229));
         s.wire({QPointF(osc.right(), kClkY), chip.pin(Side::Left, kClkY, QStringLiteral("CLK"))});
@@ -13,13 +30,27 @@ void drawClockSAReset(Sheet& s, Chip& chip, bool withClock, bool withSA) {
                    Qt::AlignRight | Qt::AlignVCenter, 11);
         s.signal(QPointF(258, kClkY - 8), QStringLiteral("48/24/12MHz"), Qt::AlignCenter, 9, kNote);
     }
-    if (withSA) {
-        const QRectF hi = placeRotary(s, QPointF(140, kSAY - 17), 0);
-        const QRectF lo = placeRotary(s, QPointF(168, kSAY - 17), 1);
-        s.bus({QPointF(lo.right(), kSAY), chip.pin(Side::Left, kSAY, QStringLiteral("SA0-5"))}, 6);
-        s.japanese(QPointF(hi.left() - 4, kSAY - 6), QStringLiteral("SA 設定"),
+    if (!saBoards.empty()) {
+        // The last board's pair is wired to the chip; the other board's pair stands left of
+        // it, each under its board's name, as the two boards show them.
+        qreal right = 194;
+        QRectF leftmost;
+        for (auto b = saBoards.rbegin(); b != saBoards.rend(); ++b) {
+            const auto [hi, lo] = placeSAPair(s, right, *b);
+            if (b == saBoards.rbegin())
+                s.bus({QPointF(lo.right(), kSAY),
+                       chip.pin(Side::Left, kSAY, QStringLiteral("SA0-5"))},
+                      6);
+            if (saBoards.size() > 1)
+                s.signal(QPointF((hi.left() + lo.right()) / 2, hi.bottom() + 2),
+                         QStringLiteral("Board-%1").arg(boardNumberOfSA(*b)),
+                         Qt::AlignHCenter | Qt::AlignTop, 9, kNote);
+            leftmost = hi;
+            right = hi.left() - 12;
+        }
+        s.japanese(QPointF(leftmost.left() - 4, kSAY - 6), QStringLiteral("SA 設定"),
                    Qt::AlignRight | Qt::AlignVCenter, 11);
-        s.japanese(QPointF(hi.left() - 4, kSAY + 8), QStringLiteral("上位・下位桁"),
+        s.japanese(QPointF(leftmost.left() - 4, kSAY + 8), QStringLiteral("上位・下位桁"),
                    Qt::AlignRight | Qt::AlignVCenter, 9);
     }
     const QRectF reset = placeResetButton(s, QPointF(214, kResetY + 2));

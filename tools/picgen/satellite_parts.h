@@ -23,8 +23,15 @@ inline const QRectF kSatelliteChip(300, 44, 120, 272);
 // Left pins of the chip: clock, station address, reset.
 inline constexpr qreal kClkY = 240, kSAY = 266, kResetY = 290;
 
-// Oscillator, SA switches and reset button, wired to the chip's left pins.
-void drawClockSAReset(Sheet& s, Chip& chip, bool withClock = true, bool withSA = true);
+// The boards whose SA switches a diagram shows, by their place in the settings
+// (board_table.h): the TQ210 diagram serves boards No1 and No3, the TQ220 one board No5.
+inline constexpr int kMasterSA[] = {0, 1};
+inline constexpr int kBoard5SA[] = {2};
+
+// Oscillator, SA switches and reset button, wired to the chip's left pins. The SA
+// switches stand as each board in saBoards shows them with the recommended settings,
+// captioned with the board's name when the diagram serves two; none for an empty span.
+void drawClockSAReset(Sheet& s, Chip& chip, std::span<const int> saBoards, bool withClock = true);
 
 // Serial input with SE, the strobe terminals, SSA/SSB, CLR and the six counter inputs
 // as the boards lay them out, wired to the chip's right side.

@@ -38,7 +38,7 @@ QRectF drawAddOne(Sheet& s, QPointF centre) {
 // chip answers at SA + 1.
 void drawCascadeStrip(Sheet& s, qreal top) {
     const QRectF strip(4, top + 6, 592, kNestedDiagramSize.height() - top - 10);
-    s.block(strip, QStringLiteral("カスケード接続（マスタ → Board-2 / Board-4）"));
+    s.block(strip, QStringLiteral("カスケード接続：マスタ → カスケードボード（スレーブ）"));
     const qreal y0 = top + 36, step = 16;
     const QRectF master = placeCascadeConnector(s, QRectF(78, y0 - 10, 18, 84));
     const QRectF slave = placeCascadeConnector(s, QRectF(214, y0 - 10, 18, 84));
@@ -50,10 +50,10 @@ void drawCascadeStrip(Sheet& s, qreal top) {
                QStringLiteral("ケーブル"), Qt::AlignCenter, 10, QColor(20, 40, 80));
     s.japanese(QPointF(master.center().x(), master.bottom() + 3), QStringLiteral("マスタ側"),
                Qt::AlignHCenter | Qt::AlignTop, 9);
-    s.japanese(QPointF(slave.center().x(), slave.bottom() + 3), QStringLiteral("スレーブ側"),
-               Qt::AlignHCenter | Qt::AlignTop, 9);
+    s.japanese(QPointF(slave.center().x(), slave.bottom() + 3),
+               QStringLiteral("カスケードボード側"), Qt::AlignHCenter | Qt::AlignTop, 9);
     const QRectF body(346, y0 - 12, 134, step * 4 + 24);
-    Chip chip(s, body, QStringLiteral("TQ210"), QStringLiteral("スレーブ"));
+    Chip chip(s, body, QStringLiteral("TQ210"), QStringLiteral("カスケードボード"));
     for (int i = 0; i < kCascadeNets.size(); ++i) {
         const qreal y = y0 + step * i;
         const bool sa = i == 4;
@@ -69,7 +69,7 @@ void drawCascadeStrip(Sheet& s, qreal top) {
         }
     }
     const QStringList notes = {
-        QStringLiteral("例：マスタ SA=01H"), QStringLiteral("→ スレーブ SA=02H"),
+        QStringLiteral("例：Board-1 が 01H"), QStringLiteral("→ Board-2 は 02H"),
         QStringLiteral("DI・DO・カウンタ等は"), QStringLiteral("マスタと同じ構成")};
     s.japanese(QPointF(494, y0 - 4), QStringLiteral("SA+1 で応答"),
                Qt::AlignLeft | Qt::AlignVCenter, 13, kText, true);
@@ -83,7 +83,7 @@ void drawCascadeStrip(Sheet& s, qreal top) {
 Drawing drawTQ210(bool nested) {
     Sheet sheet(nested ? kNestedDiagramSize : kDiagramSize);
     sheet.title(QStringLiteral("TQ210 ボード接続図"),
-                nested ? QStringLiteral("Board-1/3 + カスケード")
+                nested ? QStringLiteral("Board-1 / Board-3 + カスケードボード")
                        : QStringLiteral("Board-1 / Board-3"),
                 kSatelliteInterfaceSize.width());
     const LineSignals line = drawSatelliteInterface(sheet, Duplex::Full, Satellite::TQ210);
@@ -91,7 +91,7 @@ Drawing drawTQ210(bool nested) {
     sheet.wire({line.rxd, chip.pin(Side::Left, line.rxd.y(), QStringLiteral("RXD"))});
     sheet.wire({chip.pin(Side::Left, line.txd.y(), QStringLiteral("TXD")), line.txd});
     sheet.wire({line.fh, chip.pin(Side::Left, line.fh.y(), QStringLiteral("F/H"))});
-    drawClockSAReset(sheet, chip);
+    drawClockSAReset(sheet, chip, kMasterSA);
     drawTQ210Right(sheet, chip, kMasterBoards);
     drawTQ210PIO(sheet, chip, kMasterBoards);
     drawNotes(sheet, QPointF(8, 336), kNotes);
@@ -102,13 +102,13 @@ Drawing drawTQ210(bool nested) {
 Drawing drawTQ210Cascade() {
     Sheet sheet(kDiagramSize);
     const QRectF link(0, 0, 236, 282);
-    sheet.title(QStringLiteral("TQ210 ボード接続図"), QStringLiteral("Board-2 / Board-4  スレーブ"),
-                link.width());
+    sheet.title(QStringLiteral("TQ210 ボード接続図"),
+                QStringLiteral("Board-2 / Board-4（スレーブ）"), link.width());
     sheet.block(link, QStringLiteral("カスケード接続（マスタから）"));
     const QRectF conn = placeCascadeConnector(sheet, QRectF(16, 64, 24, 120));
     sheet.japanese(QPointF(conn.center().x() + 4, conn.bottom() + 4), QStringLiteral("マスタから"),
                    Qt::AlignHCenter | Qt::AlignTop, 10);
-    Chip chip(sheet, kSatelliteChip, QStringLiteral("TQ210"), QStringLiteral("スレーブ"));
+    Chip chip(sheet, kSatelliteChip, QStringLiteral("TQ210"), QStringLiteral("カスケードボード"));
     // From the connector's pins to the chip's, fanning out without crossing.
     struct Net {
         qreal fromY, elbowX, toY;
@@ -139,7 +139,7 @@ Drawing drawTQ210Cascade() {
                    Qt::AlignLeft | Qt::AlignVCenter, 10);
     sheet.japanese(QPointF(8, 268), QStringLiteral("SA+1 で応答"), Qt::AlignLeft | Qt::AlignVCenter,
                    11, kText, true);
-    drawClockSAReset(sheet, chip, false, false);
+    drawClockSAReset(sheet, chip, {}, false);
     drawTQ210Right(sheet, chip, kCascadeBoards);
     drawTQ210PIO(sheet, chip, kCascadeBoards);
     drawNotes(sheet, QPointF(8, 336), kNotes);

@@ -164,7 +164,7 @@ Drawing drawTQ220(int ios) {
     sheet.wire({QPointF(bpss.right(), bpssY), chip.pin(Side::Left, bpssY, QStringLiteral("BPSS"))});
     sheet.signal(QPointF(bpss.center().x(), bpss.top() - 1), QStringLiteral("BPSS"),
                  Qt::AlignHCenter | Qt::AlignBottom, 9);
-    drawClockSAReset(sheet, chip);
+    drawClockSAReset(sheet, chip, kBoard5SA);
 
     const qreal x = chip.body().right() + Chip::kLead;
     const qreal monY = 58;

@@ -19,7 +19,7 @@ Drawing drawTQ230(Duplex duplex, DataBus bus) {
 
     const QRectF body(280, 40, 112, 348);
     // The name sits where no pin names stand beside it.
-    Chip chip(sheet, body, QStringLiteral("TQ230"), QStringLiteral("センタ"),
+    Chip chip(sheet, body, QStringLiteral("TQ230"), QStringLiteral("センタボード"),
               QPointF(body.center().x(), 133));
 
     // Two line channels, each with its own connector, pairs and transceiver.
@@ -57,8 +57,7 @@ Drawing drawTQ230(Duplex duplex, DataBus bus) {
 
     // The user CPU on the chip's bus.
     const QRectF cpuBody(476, 40, 112, 286);
-    Chip cpu(sheet, cpuBody, QStringLiteral("User CPU"), QStringLiteral("ユーザCPU"),
-             QPointF(cpuBody.center().x(), 300));
+    Chip cpu(sheet, cpuBody, QStringLiteral("User CPU"), {}, QPointF(cpuBody.center().x(), 300));
     struct Line {
         qreal y;
         QString chipName, cpuName;
@@ -111,9 +110,9 @@ Drawing drawTQ230(Duplex duplex, DataBus bus) {
         sheet.arrow(QPointF(x, led.top()), Side::Bottom);
         sheet.signal(QPointF(x, led.bottom() + 1), label, Qt::AlignHCenter | Qt::AlignTop, 9);
     }
-    drawNotes(sheet, QPointF(420, 386),
+    drawNotes(sheet, QPointF(404, 386),
               {QStringLiteral("SCAN：スキャン中に点灯"), QStringLiteral("Chk1/Chk2：異常イベント"),
-               QStringLiteral("INT0/INT1：CPUへの割り込み要求")});
+               QStringLiteral("INT0/INT1：User CPU への割り込み要求")});
     if (!wide)
         sheet.japanese(QPointF(434, 156), QStringLiteral("（/BHE なし）"),
                        Qt::AlignHCenter | Qt::AlignVCenter, 9);
