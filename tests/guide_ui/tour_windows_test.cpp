@@ -125,6 +125,16 @@ void TourWindowsTest::listOpensModalWithTheTitles() {
                  QStringList({"はじめてのスキャン", "セミコロンの前に空白", "ない手順"}));
         QCOMPARE(l->lstTitle()->currentRow(), 0);
         QCOMPARE(l->nextInFocusChain(), l->cmdStart());
+        const auto label = [l](const char* name) {
+            const QLabel* found = l->findChild<QLabel*>(QString::fromLatin1(name));
+            return found && found->isVisible() ? found->text() : QString();
+        };
+        QCOMPARE(
+            label("Label2"),
+            QStringLiteral("リストの項目を選択し、\"Navigation Start\"ボタンを押してください。"));
+        QCOMPARE(
+            label("Label1"),
+            QStringLiteral("（※　ナビゲーションのスタート時に、メーカー推奨設定に強制されます）"));
         // A double-click on a title does nothing; Cancel hides the list.
         l->lstTitle()->setCurrentRow(2);
         dblClick(l->lstTitle()->viewport());
