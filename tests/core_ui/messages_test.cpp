@@ -6,8 +6,10 @@
 #include "stand_ins.h"
 
 #include <QCursor>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QUrl>
 #include <QWindow>
 #include <sys/stat.h>
 
@@ -29,6 +31,7 @@ private slots:
     void beepWithoutWaveFile();
     void beepWithWaveFile();
     void beepFromSomethingElseIsTheSystemBeep();
+    void beepPlaysAPrivateCopyOfWhatWasRead();
 
 private:
     std::unique_ptr<Shell> shell_;
@@ -276,6 +279,62 @@ void MessagesTest::beepFromSomethingElseIsTheSystemBeep() {
     const int system = app_->beep().systemBeeps();
     app_->playBeep();
     QCOMPARE(app_->beep().systemBeeps(), system + 1);
+}
+
+void MessagesTest::beepPlaysAPrivateCopyOfWhatWasRead() {
+    shell_->copyBeep();
+    const QString wav = shell_->folder() + QStringLiteral("/BEEP.WAV");
+    const auto bytesOf = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const auto othersMayReach = [](const QString& path) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) != 0 || (st.st_mode & 077) != 0;
+    };
+    const QByteArray read = bytesOf(wav);
+    QVERIFY(!read.isEmpty());
+    app_->openBeep();
+    QVERIFY(app_->beep().ready());
+
+    // The sound device was given a file of the program's own, which only its owner can
+    // reach, holding the bytes read.
+    const QUrl source = app_->beep().source();
+    QVERIFY(source.isLocalFile());
+    const QString copy = source.toLocalFile();
+    const QString copyFolder = QFileInfo(copy).path();
+    QVERIFY(QFileInfo(copy).canonicalFilePath() != QFileInfo(wav).canonicalFilePath());
+    QVERIFY(!copy.startsWith(shell_->folder()));
+    QVERIFY(!othersMayReach(copy));
+    QVERIFY(!othersMayReach(copyFolder));
+    QCOMPARE(bytesOf(copy), read);
+
+    // The learner's file swapped for a pipe: what the device plays stays what was read.
+    QVERIFY(QFile::remove(wav));
+    QVERIFY(::mkfifo(QFile::encodeName(wav).constData(), 0600) == 0);
+    QCOMPARE(bytesOf(copy), read);
+    QCOMPARE(app_->beep().source(), source);
+    // Once loaded, the copy has served and is gone.
+    QTRY_VERIFY(!QFileInfo::exists(copyFolder));
+    QVERIFY(app_->beep().ready());
+    const int system = app_->beep().systemBeeps();
+    app_->playBeep();
+    QCOMPARE(app_->beep().systemBeeps(), system);
+
+    // Opened again, as after a restart: the pipe is no wave.
+    app_->openBeep();
+    QVERIFY(!app_->beep().ready());
+    QVERIFY(app_->beep().source().isEmpty());
+
+    // A copy still loading goes with the program at the latest.
+    QVERIFY(QFile::remove(wav));
+    shell_->copyBeep();
+    app_->openBeep();
+    const QString last = QFileInfo(app_->beep().source().toLocalFile()).path();
+    shell_.reset();
+    app_ = nullptr;
+    QVERIFY(!last.isEmpty());
+    QVERIFY(!QFileInfo::exists(last));
 }
 
 QTEST_MAIN(MessagesTest)

@@ -6,6 +6,7 @@
 #include "guide/hint_list.h"
 #include "guide/ui/frm_hint.h"
 #include "guide/ui/guide_windows.h"
+#include "guide/ui/hint_pictures.h"
 #include "guide/ui/hint_tabs.h"
 #include "guide_ui_fixture.h"
 #include "platform/ui/outside_picture.h"
@@ -81,6 +82,8 @@ private slots:
     void closeHidesAndRegisterHintShowsItAgain();
     void damagedPicturesAndNamesOutsideTheFolderNameTheFile();
     void thousandsOfMissingPicturesStayBounded();
+    void eachFileDecodedOnceAndOnlyWithinTheBudget();
+    void onePictureOnEveryLineIsSharedByEveryTab();
 };
 
 void HintWindowTest::tabsAndPicturesFromTheList() {
@@ -263,12 +266,63 @@ void HintWindowTest::thousandsOfMissingPicturesStayBounded() {
     QCOMPARE(h->tabHint()->count(), int(kMaxHints));
     QCOMPARE(h->ilsHint().size(), kMaxHints);
     // No hint holds a picture of its own; the page is drawn for the tab shown.
-    for (const FrmHint::HintImage& image : h->ilsHint())
+    for (const HintImage& image : h->ilsHint())
         QVERIFY(image.picture.isNull());
     QCOMPARE(p.shown().second, kBuiltInHintSize);
     h->selectHintTabIndex(999);
     QCOMPARE(h->tabHint()->currentIndex(), 999);
     QCOMPARE(p.shown().second, kBuiltInHintSize);
+}
+
+void HintWindowTest::eachFileDecodedOnceAndOnlyWithinTheBudget() {
+    HintProgram p(false);
+    // A budget of 100000 pixels: a.bmp (40000) fits, b.bmp, a PNG under a BMP's name,
+    // says 90000 in its header when only 60000 are left, c.bmp (10000) still fits.
+    p.writePicture(QStringLiteral("a.bmp"), QSize(200, 200), colourOf(1));
+    QImage b(300, 300, QImage::Format_RGB32);
+    b.fill(colourOf(2));
+    QVERIFY(b.save(p.folder() + QStringLiteral("/HintData/b.bmp"), "PNG"));
+    p.writePicture(QStringLiteral("c.bmp"), QSize(100, 100), colourOf(3));
+    HintList list;
+    list.hintDataPath = (p.folder() + QStringLiteral("/HintData/")).toStdString();
+    for (const char* name : {"a.bmp", "a.bmp", "b.bmp", "a.bmp", "c.bmp", "b.bmp", "a.bmp"})
+        list.hints.push_back({name, "tab"});
+
+    QList<QSize> decoded;
+    const std::vector<HintImage> images =
+        readHintPictures(list, 100000, [&](const OutsidePictureFile& file, qint64 maxPixels) {
+            decoded << file.size;
+            return decodeOutsidePicture(file, maxPixels);
+        });
+
+    QCOMPARE(decoded, QList<QSize>({QSize(200, 200), QSize(100, 100)}));
+    QCOMPARE(images.size(), list.hints.size());
+    const qint64 a = images[0].picture.cacheKey();
+    for (size_t i : {1, 3, 6})
+        QCOMPARE(images[i].picture.cacheKey(), a);
+    QCOMPARE(images[0].picture.toImage().pixel(100, 100), colourOf(1));
+    for (size_t i : {2, 5}) {
+        QVERIFY(images[i].picture.isNull());
+        QCOMPARE(images[i].unreadableFile, QStringLiteral("b.bmp"));
+    }
+    QCOMPARE(images[4].picture.size(), QSize(100, 100));
+}
+
+void HintWindowTest::onePictureOnEveryLineIsSharedByEveryTab() {
+    HintProgram p(false);
+    std::string list;
+    for (size_t k = 0; k < kMaxHints; ++k)
+        list += "p1.bmp\tH" + std::to_string(k) + "\n";
+    p.writeText("HintData", "RegsterHint.TXT", list);
+    p.writePicture(QStringLiteral("p1.bmp"), QSize(300, 200), colourOf(1));
+    p.start();
+    FrmHint* h = p.hint();
+    QCOMPARE(h->ilsHint().size(), kMaxHints);
+    const qint64 picture = h->ilsHint().front().picture.cacheKey();
+    for (const HintImage& image : h->ilsHint())
+        QCOMPARE(image.picture.cacheKey(), picture);
+    h->selectHintTabIndex(999);
+    QCOMPARE(p.shown(), std::make_pair(colourOf(1), QSize(300, 200)));
 }
 
 QTEST_MAIN(HintWindowTest)

@@ -125,6 +125,16 @@ void TourWindowsTest::listOpensModalWithTheTitles() {
                  QStringList({"はじめてのスキャン", "セミコロンの前に空白", "ない手順"}));
         QCOMPARE(l->lstTitle()->currentRow(), 0);
         QCOMPARE(l->nextInFocusChain(), l->cmdStart());
+        const auto label = [l](const char* name) {
+            const QLabel* found = l->findChild<QLabel*>(QString::fromLatin1(name));
+            return found && found->isVisible() ? found->text() : QString();
+        };
+        QCOMPARE(
+            label("Label2"),
+            QStringLiteral("リストの項目を選択し、\"Navigation Start\"ボタンを押してください。"));
+        QCOMPARE(
+            label("Label1"),
+            QStringLiteral("（※　ナビゲーションのスタート時に、メーカー推奨設定に強制されます）"));
         // A double-click on a title does nothing; Cancel hides the list.
         l->lstTitle()->setCurrentRow(2);
         dblClick(l->lstTitle()->viewport());
@@ -394,18 +404,32 @@ void TourWindowsTest::tourSurvivesRestart() {
 }
 
 void TourWindowsTest::fileGoneSinceStartUp() {
-    TourProgram p;
-    p.start();
-    QVERIFY(p.removeFile("NaviData/seven.txt"));
-    p.startTour(0);
-    FrmNavigation* t = p.tour();
-    QVERIFY(t && t->isVisible());
-    QCOMPARE(t->picNav(0)->pieces(),
-             QList<NaviRow::Piece>({{"ファイルが見つかりません。", QColor(255, 0, 0)}}));
-    QCOMPARE(t->picNav(1)->text(), QStringLiteral("seven.txt"));
-    QCOMPARE(t->lblIndex()->text(), QStringLiteral("1/0"));
-    click(t->cmdAction(1));
-    QCOMPARE(t->picNav(1)->text(), QStringLiteral("seven.txt"));
+    // Removed, or replaced by something that is no text file, after the index was read.
+    for (bool folder : {false, true}) {
+        TourProgram p;
+        p.start();
+        QVERIFY(p.removeFile("NaviData/seven.txt"));
+        if (folder) QVERIFY(QDir(p.folder()).mkpath(QStringLiteral("NaviData/seven.txt")));
+        p.startTour(0);
+        FrmNavigation* t = p.tour();
+        QVERIFY(t && t->isVisible());
+        QCOMPARE(t->picNav(0)->pieces(),
+                 QList<NaviRow::Piece>({{"ファイルが見つかりません。", QColor(255, 0, 0)}}));
+        QCOMPARE(t->picNav(1)->text(), QStringLiteral("seven.txt"));
+        QCOMPARE(t->lblIndex()->text(), QString());
+        QVERIFY(!t->cmdAction(0)->isEnabled());
+        QVERIFY(!t->cmdAction(1)->isEnabled());
+        // Another tour started from "to Menu List" pages as ever.
+        onNextModal([&](QWidget*) {
+            p.list()->lstTitle()->setCurrentRow(1);
+            click(p.list()->cmdStart());
+        });
+        click(t->cmdAction(2));
+        QCOMPARE(p.tour(), t);
+        QCOMPARE(t->lblIndex()->text(), QStringLiteral("1/0"));
+        QCOMPARE(rows(t), QStringList({"only", "here"}));
+        QVERIFY(t->cmdAction(1)->isEnabled());
+    }
 }
 
 QTEST_MAIN(TourWindowsTest)

@@ -80,7 +80,7 @@ void restartSimulator(App& app) {
     runStep(app, &WindowSteps::load, Start::Restart);
     placeAndOpenWindows(app, Start::Restart);
 
-    app.openBeep(); // the sound device went with the old board window
+    app.openBeep(); // as at start-up: BEEP.WAV as it stands now, or the system beep
     // A single scan cycle that was running ends here; the next step starts the
     // continuous scan of SA 1 to 5 afresh.
     sim.stopScan();

@@ -23,11 +23,6 @@ constexpr int kClientHeightTwips = 7005;
 constexpr int kTabHintHeightTwips = 7000;
 constexpr int kPicHintTopTwips = 915;
 
-// All the hint pictures together: a hundred pages of the built-in picture's size, or
-// one picture of the largest size read at all. Pictures beyond it show as unreadable,
-// so that no hint list can make the window hold more.
-constexpr qint64 kMaxHintPixels = kMaxPicturePixels;
-
 } // namespace
 
 FrmHint::FrmHint(App& app) : app_(app) {
@@ -55,24 +50,12 @@ FrmHint::~FrmHint() = default;
 
 void FrmHint::initHint() {
     tabHint_->reset();
-    ilsHint_.clear();
     const HintList list = loadHintList(app_.programFolder().toStdString());
     // Every hint keeps its tab and its picture number, also when its picture fails.
     QStringList captions;
-    qint64 pixels = 0;
-    for (const HintEntry& hint : list.hints) {
+    for (const HintEntry& hint : list.hints)
         captions << QString::fromStdString(hint.caption);
-        QImage image = readOutsidePicture(list.picturePath(hint));
-        const qint64 size = qint64(image.width()) * image.height();
-        if (pixels + size > kMaxHintPixels)
-            image = QImage();
-        else
-            pixels += size;
-        if (image.isNull())
-            ilsHint_.push_back({QPixmap(), QString::fromStdString(hint.pictureFile)});
-        else
-            ilsHint_.push_back({QPixmap::fromImage(std::move(image)), QString()});
-    }
+    ilsHint_ = readHintPictures(list);
     if (!list.hints.empty()) tabHint_->setCaptions(captions);
     if (!ilsHint_.empty()) showImage(ilsHint_.front());
     picHint_->show();

@@ -5,6 +5,8 @@
 // register and memory windows select its tabs (the guide's services). Its close box only
 // hides it: only the program's end destroys it.
 
+#include "guide/ui/hint_pictures.h"
+
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -34,13 +36,6 @@ public:
     void selectHintTab(const QString& regName);
     // The control+DI+DO memory window's choice: tab index, from 0.
     void selectHintTabIndex(int index);
-
-    // One image of ilsHint: the picture, or, when it could not be shown, the file that
-    // the list named; the page that says so is drawn when the tab is shown.
-    struct HintImage {
-        QPixmap picture;
-        QString unreadableFile;
-    };
 
     HintTabs* tabHint() const { return tabHint_; }
     QLabel* picHint() const { return picHint_; }

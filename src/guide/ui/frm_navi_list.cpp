@@ -24,14 +24,13 @@ const QColor kBackground(255, 255, 192);
 constexpr int kClientWidthTwips = 8985;
 constexpr int kClientHeightTwips = 2940;
 
-QLabel* addLabel(QWidget* parent, const char* name, const QString& text, const QRect& place,
-                 double points) {
+void addLabel(QWidget* parent, const char* name, const QString& text, const QRect& place,
+              double points) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(QString::fromLatin1(name));
     l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     l->setFont(layoutFont(kFontPGothic, points));
     l->setGeometry(place);
-    return l;
 }
 
 QPushButton* addButton(QWidget* parent, const char* name, const QString& caption,
@@ -59,10 +58,9 @@ FrmNaviList::FrmNaviList(App& app, std::shared_ptr<const NaviData> navi)
     // focus. Neither button answers Enter or Escape for the window.
     cmdStart_ = addButton(this, "cmdStart", QStringLiteral("Navigation Start"),
                           twipsRect(3060, 2190, 5775, 375));
-    label2_ = addLabel(
-        this, "Label2",
-        QStringLiteral("リストの項目を選択し、\"Navigation Start\"ボタンを押してください。"),
-        twipsRect(180, 60, 8535, 285), 12);
+    addLabel(this, "Label2",
+             QStringLiteral("リストの項目を選択し、\"Navigation Start\"ボタンを押してください。"),
+             twipsRect(180, 60, 8535, 285), 12);
     lstTitle_ = new QListWidget(this);
     lstTitle_->setObjectName(QStringLiteral("lstTitle"));
     lstTitle_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -70,10 +68,9 @@ FrmNaviList::FrmNaviList(App& app, std::shared_ptr<const NaviData> navi)
     lstTitle_->setGeometry(twipsRect(180, 390, 8655, 1635));
     cmdCancel_ =
         addButton(this, "cmdCancel", QStringLiteral("Cancel"), twipsRect(180, 2190, 2535, 495));
-    label1_ = addLabel(
-        this, "Label1",
-        QStringLiteral("（※　ナビゲーションのスタート時に、メーカー推奨設定に強制されます）"),
-        twipsRect(3060, 2670, 5775, 255), 8.25);
+    addLabel(this, "Label1",
+             QStringLiteral("（※　ナビゲーションのスタート時に、メーカー推奨設定に強制されます）"),
+             twipsRect(3060, 2670, 5775, 255), 8.25);
 
     for (size_t n = 1; n < navi_->naviIndex.size(); ++n)
         lstTitle_->addItem(QString::fromStdString(navi_->naviIndex[n].naviTitle));

@@ -10,7 +10,6 @@
 #include <QWidget>
 #include <memory>
 
-class QLabel;
 class QListWidget;
 class QPushButton;
 
@@ -30,19 +29,15 @@ public:
     QListWidget* lstTitle() const { return lstTitle_; }
     QPushButton* cmdStart() const { return cmdStart_; }
     QPushButton* cmdCancel() const { return cmdCancel_; }
-    QLabel* label1() const { return label1_; }
-    QLabel* label2() const { return label2_; }
 
 private:
     int selectedRow() const;
 
     App& app_;
     std::shared_ptr<const NaviData> navi_;
-    QLabel* label2_ = nullptr;
     QListWidget* lstTitle_ = nullptr;
     QPushButton* cmdCancel_ = nullptr;
     QPushButton* cmdStart_ = nullptr;
-    QLabel* label1_ = nullptr;
 };
 
 // The main window's "Navigator": the list, modal, with its frame's bottom-right corner at

@@ -113,12 +113,13 @@ void FrmNavigation::setNavigation(const QString& sFileName) {
     const std::string name = sFileName.toStdString();
     tour_ = NaviTour::load(navi_->stepFilePath(name));
     if (tour_.status != TextFileStatus::Read) {
-        // Gone since start-up: say so where the tour would be.
-        lblIndex_->setText(QString::fromStdString(tour_.pageLabel()));
+        // Gone or unreadable since start-up: say so where the tour would be, in the tour
+        // list's words, with no page to count or go to.
         picNav_[0]->setTextColour(naviColour(kNaviRed));
         picNav_[0]->print(QStringLiteral("ファイルが見つかりません。"));
         picNav_[1]->print(sFileName);
-        setNaviButtons();
+        for (int i : {0, 1})
+            cmdAction_[i]->setEnabled(false);
         return;
     }
     showNaviPage();

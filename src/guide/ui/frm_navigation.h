@@ -29,8 +29,9 @@ public:
     ~FrmNavigation() override;
 
     // Loads the step file sFileName (a name in the NaviData folder) and shows page 1.
-    // A file that is gone since start-up shows "ファイルが見つかりません。" in red and
-    // its name on the second row, with no page to go to.
+    // A file that is gone or unreadable since start-up shows "ファイルが見つかりません。"
+    // in red and its name on the second row, with no page number and "Back" and "Next"
+    // disabled.
     void setNavigation(const QString& sFileName);
     // Empties both rows and the page number; the tour is gone.
     void clearNavigation();

@@ -26,7 +26,6 @@ public:
     void clear();
     // The colour of the text printed next.
     void setTextColour(const QColor& c) { colour_ = c; }
-    const QColor& textColour() const { return colour_; }
     // Prints text in the current colour right after what the row holds.
     void print(const QString& text);
 

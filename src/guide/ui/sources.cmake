@@ -6,6 +6,8 @@ target_sources(sertavo_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/frm_navi_list.h
   ${CMAKE_CURRENT_LIST_DIR}/frm_navigation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/frm_navigation.h
+  ${CMAKE_CURRENT_LIST_DIR}/hint_pictures.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hint_pictures.h
   ${CMAKE_CURRENT_LIST_DIR}/hint_tabs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/hint_tabs.h
   ${CMAKE_CURRENT_LIST_DIR}/navi_row.cpp

@@ -6,41 +6,69 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
+#include <algorithm>
 
 namespace sertavo {
 
 namespace {
 
-// The largest file a picture within kMaxPicturePixels can need: four bytes a pixel
-// uncompressed, and room for headers, palettes and a format's own overhead.
-constexpr std::size_t kMaxPictureFileBytes = kMaxPicturePixels * 4 + (1 << 20);
+// The largest file a picture of maxPixels can need: four bytes a pixel uncompressed,
+// and room for headers, palettes and a format's own overhead.
+std::size_t maxFileBytes(qint64 maxPixels) {
+    return static_cast<std::size_t>(std::max<qint64>(maxPixels, 0)) * 4 + (1 << 20);
+}
 
-bool withinLimit(QSize size) {
-    return qint64(size.width()) * size.height() <= kMaxPicturePixels;
+bool withinLimit(QSize size, qint64 maxPixels) {
+    return qint64(size.width()) * size.height() <= maxPixels;
+}
+
+// Runs f with a reader over the bytes of file, which stay where they are.
+template <class F> auto withReader(const std::string& bytes, F f) {
+    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    return f(reader);
 }
 
 } // namespace
 
-QImage readOutsidePicture(const std::string& path) {
+OutsidePictureFile readOutsidePictureFile(const std::string& path, qint64 maxPixels) {
+    OutsidePictureFile picture;
     try {
-        const FileBytes file = readOutsideFile(path, kMaxPictureFileBytes);
-        if (file.status != FileReadStatus::Read) return {};
-        if (checkBmp(file.bytes).kind == BmpCheck::Kind::Damaged) return {};
-        QByteArray data =
-            QByteArray::fromRawData(file.bytes.data(), static_cast<qsizetype>(file.bytes.size()));
-        QBuffer buffer(&data);
-        if (!buffer.open(QIODevice::ReadOnly)) return {};
-        QImageReader reader(&buffer);
-        reader.setAllocationLimit(static_cast<int>(kMaxPicturePixels * 4 / (1 << 20)) + 1);
+        FileBytes file = readOutsideFile(path, maxFileBytes(maxPixels));
+        if (file.status != FileReadStatus::Read) return picture;
+        if (checkBmp(file.bytes).kind == BmpCheck::Kind::Damaged) return picture;
         // The header's size, where the format tells it before decoding.
-        const QSize announced = reader.size();
-        if (announced.isValid() && !withinLimit(announced)) return {};
-        QImage image;
-        if (!reader.read(&image) || image.isNull() || !withinLimit(image.size())) return {};
-        return image; // decoded into memory of its own, not the file's bytes
+        const QSize announced = withReader(file.bytes, [](QImageReader& r) { return r.size(); });
+        if (announced.isValid() && !withinLimit(announced, maxPixels)) return picture;
+        picture.bytes = std::move(file.bytes);
+        picture.size = announced;
+        picture.readable = true;
+    } catch (...) {
+        picture = OutsidePictureFile();
+    }
+    return picture;
+}
+
+QImage decodeOutsidePicture(const OutsidePictureFile& file, qint64 maxPixels) {
+    if (!file.readable) return {};
+    try {
+        return withReader(file.bytes, [maxPixels](QImageReader& reader) {
+            const qint64 maxBytes = std::max<qint64>(maxPixels, 0) * 4;
+            reader.setAllocationLimit(static_cast<int>(maxBytes / (1 << 20)) + 1);
+            QImage image;
+            if (!reader.read(&image) || image.isNull() || !withinLimit(image.size(), maxPixels))
+                return QImage();
+            return image; // decoded into memory of its own, not the file's bytes
+        });
     } catch (...) {
         return {};
     }
+}
+
+QImage readOutsidePicture(const std::string& path) {
+    return decodeOutsidePicture(readOutsidePictureFile(path));
 }
 
 QPixmap unreadablePicture(const QString& file, QSize size, qreal devicePixelRatio) {

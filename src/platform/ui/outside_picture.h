@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QSize>
 #include <QString>
 #include <string>
 
@@ -14,9 +15,26 @@ namespace sertavo {
 // whose header gives more is not decoded.
 inline constexpr qint64 kMaxPicturePixels = 4096LL * 4096;
 
-// The picture at path. Null when it is missing or unreadable, when its header gives
-// more than kMaxPicturePixels, or when it is damaged: a BMP whose pixel data is shorter
-// than its header says, or any picture its decoder rejects.
+// A picture file as read, before it is decoded. Reading and decoding are apart so that
+// a reader with a budget of its own learns the picture's size from the header first.
+struct OutsidePictureFile {
+    bool readable = false; // the bytes are there and the header allows decoding them
+    std::string bytes;
+    QSize size; // from the header; invalid when the format tells it only by decoding
+};
+
+// Reads the picture file at path for a picture of at most maxPixels: not readable when
+// it is missing, when the file is larger than such a picture can need, when its header
+// gives more pixels, or when it is a BMP whose pixel data is shorter than its header
+// says. Decodes nothing.
+OutsidePictureFile readOutsidePictureFile(const std::string& path,
+                                          qint64 maxPixels = kMaxPicturePixels);
+
+// Decodes a file read above; null when it is not readable, when its decoder rejects it,
+// or when the picture has more than maxPixels.
+QImage decodeOutsidePicture(const OutsidePictureFile& file, qint64 maxPixels = kMaxPicturePixels);
+
+// Both in one: the picture at path, null when it cannot be shown.
 QImage readOutsidePicture(const std::string& path);
 
 // What stands in for a picture that cannot be shown: a page of size (in device-
