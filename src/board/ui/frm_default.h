@@ -8,6 +8,7 @@
 
 #include <QWidget>
 #include <array>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -70,6 +71,14 @@ private:
     void loadDefaultIni();
     std::string iniPath() const;
 
+    // The control of each key of kSettingKeys, found by the name the key table gives it.
+    struct KeyControl {
+        QCheckBox* check = nullptr;
+        QComboBox* list = nullptr;
+        std::vector<QRadioButton*> options; // options[value]
+    };
+    void findKeyControls();
+
     App& app_;
     std::array<QGroupBox*, 2> Frame1_{};
     std::array<QGroupBox*, 6> frmBoard_{};
@@ -85,6 +94,7 @@ private:
     std::array<QLabel*, 15> lblTitle_{};
     std::array<QLabel*, 2> lblDesc_{};
     std::array<QPushButton*, 4> cmdAction_{};
+    std::array<KeyControl, kSettingKeys.size()> keyControls_{};
 };
 
 } // namespace sertavo
