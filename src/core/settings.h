@@ -213,8 +213,8 @@ bool writeAllSettings(const std::string& iniPath, const Settings& settings, cons
 // matched without regard to case, and an unknown key gives 0.
 int16_t recommendedValue(const std::string& key);
 
-// Every variable at its key's recommended value (Mdef_Set of the default-settings
-// window, which a tour start calls before it restarts); the file is not touched.
+// Every variable at its key's recommended value; the file is not touched. The
+// default-settings window's Mdef_Set, which a tour start calls before it restarts.
 void setRecommendedSettings(Settings& settings, SimState& state);
 
 } // namespace sertavo

@@ -144,7 +144,6 @@ void FrmDefault::addButtons() {
         l->setFont(boldFont(8.25));
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         l->setGeometry(twipsRect(d.left, d.top, 3195, 165));
-        lblDesc_[d.index] = l;
     }
 }
 

@@ -33,7 +33,8 @@ public:
     explicit FrmDefault(App& app);
     ~FrmDefault() override;
 
-    // --- public member
+    // --- public member: the recommended values into the settings in memory, the controls
+    // and the file left alone. A tour start calls it through BoardServices::Mdef_Set.
     void Mdef_Set();
 
     // --- handlers
@@ -55,7 +56,6 @@ public:
     QComboBox* cmbIOS() const { return cmbIOS_; }
     QComboBox* cmbMode() const { return cmbMode_; }
     QLabel* lblTitle(int index) const { return lblTitle_.at(index); }
-    QLabel* lblDesc(int index) const { return lblDesc_.at(index); }
     QPushButton* cmdAction(int index) const { return cmdAction_.at(index); }
 
 private:
@@ -92,7 +92,6 @@ private:
     QComboBox* cmbIOS_ = nullptr;
     QComboBox* cmbMode_ = nullptr;
     std::array<QLabel*, 15> lblTitle_{};
-    std::array<QLabel*, 2> lblDesc_{};
     std::array<QPushButton*, 4> cmdAction_{};
     std::array<KeyControl, kSettingKeys.size()> keyControls_{};
 };
