@@ -12,27 +12,19 @@
 
 namespace sertavo {
 
-// What the window's controls hold. List fields are list positions.
+// What the window's controls hold: one value per key, in the order of kSettingKeys. A
+// key that switches something on or off holds 1 (its box ticked, "半2重" for
+// "TRANSFER") or 0, every other key its list position.
 struct DefaultControls {
-    // chkDef(0..6): cables, memory clear, then the windows opened at start: register,
-    // register hint, control+DI+DO, C1～C7, DRC.
-    std::array<bool, 7> chkDef{};
-    bool optHalf = false; // optHF(1) "半2重" chosen; optHF(0) "全2重" otherwise
-    int16_t cmbCPUType = 0;
-    std::array<int16_t, 3> cmbSA{};    // cmbSA(0), (2), (4): boards No1, No3, No5
-    std::array<int16_t, 4> cmbClock{}; // cmbClock(0) (hidden, center), (1), (3), (5)
-    std::array<bool, 2> chkCascade{};  // No2 on No1, No4 on No3
-    int16_t cmbIOS = 0;
-    int16_t cmbMode = 0; // hidden
+    std::array<int16_t, kSettingKeys.size()> values{};
 
     bool operator==(const DefaultControls&) const = default;
 };
 
-// The controls as the file at iniPath, read once, sets them (loadDefaultIni). A check
-// box is ticked and "半2重" chosen when the key's number is greater than 0; a list takes
-// the number rounded half to even, and a number outside the list's items the key's
-// recommended item, as start-up does. A missing file clears every box and picks every
-// first item.
+// The controls as the file at iniPath, read once, sets them (loadDefaultIni): what
+// start-up runs with, so a value outside its key's range shows as the recommended one
+// and a box is ticked exactly when start-up acts on its key as on. A missing file
+// clears every box and picks every first item.
 DefaultControls loadDefaultIni(const std::string& iniPath);
 
 // "メーカ推奨値に戻す" (setMakerDefault): the recommended value of every control.
@@ -50,8 +42,8 @@ bool saveDefaultIni(const std::string& iniPath, const DefaultControls& c,
 std::string saveFailedMessage(const std::string& iniPath);
 
 // "今すぐ設定" (applyDefaultSet): the controls into the settings in memory, before the
-// restart. The center clock and the counter mode are always 0, whatever the hidden
-// lists hold.
+// restart. A key the window keeps only for the file (Applied::Recommended: the center
+// clock and the counter mode) gets its recommended value, whatever its hidden list holds.
 void applyDefaultSet(const DefaultControls& c, Settings& settings, SimState& state);
 
 } // namespace sertavo

@@ -77,6 +77,10 @@ struct BoardServices {
     // The tool bar's "Simurator Default Set": the default-settings window at its place,
     // in front.
     Hook<void()> openDefaultSettings;
+    // The default-settings window's Mdef_Set: the recommended values into the settings in
+    // memory, the file untouched; the window is created hidden when it does not exist.
+    // A tour start calls it before it restarts the simulator.
+    Hook<void()> Mdef_Set;
 };
 
 // Offered by the guidance windows.

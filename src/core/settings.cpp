@@ -28,6 +28,18 @@ static_assert(
     }(),
     "every key has a write position of its own");
 
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < kSettingKeys.size(); ++i) {
+            for (std::size_t j = 0; j < i; ++j) {
+                if (std::string_view(kSettingKeys[i].control) == kSettingKeys[j].control)
+                    return false;
+            }
+        }
+        return true;
+    }(),
+    "every key has a control of its own");
+
 // The row of key, nullptr for an unknown key.
 const SettingKey* findKey(std::string_view key) {
     for (const SettingKey& k : kSettingKeys) {
@@ -49,14 +61,7 @@ std::string decimalText(double v) {
 }
 
 std::string writtenText(const SettingKey& key, int16_t value) {
-    switch (key.written) {
-    case Written::OnlyOneIsOn:
-        return value == 1 ? "1" : "0";
-    case Written::NonzeroIsOn:
-        return value != 0 ? "1" : "0";
-    case Written::Number:
-        break;
-    }
+    if (key.isSwitch()) return key.isOn(value) ? "1" : "0";
     return std::to_string(value);
 }
 
@@ -82,8 +87,11 @@ void putIniValue(const std::string& iniPath, const std::string& section, const s
 void readSettings(const std::string& programFolder, Settings& settings, SimState& state) {
     const bool needsSlash = !programFolder.empty() && programFolder.back() != '/';
     settings.iniPath = programFolder + (needsSlash ? "/" : "") + "SERTAVO.INI";
+    readSettingsFile(settings.iniPath, settings, state);
+}
 
-    const ProfileText ini = readProfileFile(settings.iniPath);
+void readSettingsFile(const std::string& iniPath, Settings& settings, SimState& state) {
+    const ProfileText ini = readProfileFile(iniPath);
     for (const SettingKey& key : kSettingKeys)
         storeSettingText(key, getIniValue(ini, kSettingsSection, key.name, ""), settings, state);
 }

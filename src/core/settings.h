@@ -73,6 +73,12 @@ template <class Access> constexpr SettingVariable settingVariable(Access access)
 inline constexpr int16_t kAnyLow = std::numeric_limits<int16_t>::min();
 inline constexpr int16_t kAnyHigh = std::numeric_limits<int16_t>::max();
 
+// What the settings window's "今すぐ設定" gives a key's variable.
+enum class Applied {
+    Control,     // what its control holds
+    Recommended, // the recommended value: a hidden control, kept only for the file
+};
+
 struct SettingKey {
     const char* name;
     int16_t recommended;
@@ -81,57 +87,69 @@ struct SettingKey {
     int16_t high;
     Written written;
     int writePosition; // where the settings window's save puts the key, from 0
+    // The settings window's control that shows the key, by its name there: a check box,
+    // a list whose position is the value, or an array of option buttons "name(value)".
+    const char* control;
+    Applied applied;
     SettingVariable variable;
 
-    // A key that switches something on or off (a check box of the settings window);
-    // the others choose a list position.
+    // A key that switches something on or off; the others choose a position.
     constexpr bool isSwitch() const { return written != Written::Number; }
+    // Whether the consumers act on value as on.
+    constexpr bool isOn(int16_t value) const {
+        return written == Written::OnlyOneIsOn ? value == 1 : value != 0;
+    }
 };
 
-// One row per key of section "INIT", in the order readSettings reads them.
+// One row per key of section "INIT", in the order readSettings reads them. The settings
+// window shows, saves and applies the keys from here alone: a new setting needs its row
+// and its control laid out in the window.
 inline constexpr std::array<SettingKey, 20> kSettingKeys = {{
-    {"CABLECONNECTION", 1, kAnyLow, kAnyHigh, Written::OnlyOneIsOn, 0,
+    {"CABLECONNECTION", 1, kAnyLow, kAnyHigh, Written::OnlyOneIsOn, 0, "chkDef(0)",
+     Applied::Control,
      settingVariable([](auto& s, auto&) -> decltype(auto) { return (s.cableConnection); })},
-    {"MEMORYCLEAR", 1, kAnyLow, kAnyHigh, Written::NonzeroIsOn, 1,
+    {"MEMORYCLEAR", 1, kAnyLow, kAnyHigh, Written::NonzeroIsOn, 1, "chkDef(1)", Applied::Control,
      settingVariable([](auto& s, auto&) -> decltype(auto) { return (s.memoryClear); })},
-    {"CPUTYPE", 0, 0, 3, Written::Number, 3,
+    {"CPUTYPE", 0, 0, 3, Written::Number, 3, "cmbCPUType", Applied::Control,
      settingVariable([](auto& s, auto&) -> decltype(auto) { return (s.cpuType); })},
-    {"TRANSFER", 0, 0, 1, Written::NonzeroIsOn, 2,
+    {"TRANSFER", 0, 0, 1, Written::NonzeroIsOn, 2, "optHF", Applied::Control,
      settingVariable([](auto& s, auto&) -> decltype(auto) { return (s.transferSetting[0]); })},
-    {"SA-TQ210-1", 0, 0, 62, Written::Number, 4,
+    {"SA-TQ210-1", 0, 0, 62, Written::Number, 4, "cmbSA(0)", Applied::Control,
      settingVariable([](auto& s, auto&) -> decltype(auto) { return (s.satSA[0]); })},
-    {"SA-TQ210-3", 2, 0, 62, Written::Number, 5,
+    {"SA-TQ210-3", 2, 0, 62, Written::Number, 5, "cmbSA(2)", Applied::Control,
      settingVariable([](auto& s, auto&) -> decltype(auto) { return (s.satSA[1]); })},
-    {"SA-TQ220", 4, 0, 62, Written::Number, 6,
+    {"SA-TQ220", 4, 0, 62, Written::Number, 6, "cmbSA(4)", Applied::Control,
      settingVariable([](auto& s, auto&) -> decltype(auto) { return (s.satSA[2]); })},
-    {"CLOCK-TQ230", 0, 0, 2, Written::Number, 7,
+    {"CLOCK-TQ230", 0, 0, 2, Written::Number, 7, "cmbClock(0)", Applied::Recommended,
      settingVariable([](auto& s, auto&) -> decltype(auto) { return (s.boardClock[0]); })},
-    {"CLOCK-TQ210-1", 0, 0, 2, Written::Number, 8,
+    {"CLOCK-TQ210-1", 0, 0, 2, Written::Number, 8, "cmbClock(1)", Applied::Control,
      settingVariable([](auto& s, auto&) -> decltype(auto) { return (s.boardClock[1]); })},
-    {"CLOCK-TQ210-3", 0, 0, 2, Written::Number, 9,
+    {"CLOCK-TQ210-3", 0, 0, 2, Written::Number, 9, "cmbClock(3)", Applied::Control,
      settingVariable([](auto& s, auto&) -> decltype(auto) { return (s.boardClock[2]); })},
-    {"CLOCK-TQ220", 0, 0, 2, Written::Number, 10,
+    {"CLOCK-TQ220", 0, 0, 2, Written::Number, 10, "cmbClock(5)", Applied::Control,
      settingVariable([](auto& s, auto&) -> decltype(auto) { return (s.boardClock[3]); })},
-    {"CASCADE-TQ210-12", 1, kAnyLow, kAnyHigh, Written::OnlyOneIsOn, 11,
+    {"CASCADE-TQ210-12", 1, kAnyLow, kAnyHigh, Written::OnlyOneIsOn, 11, "chkCascade(0)",
+     Applied::Control,
      settingVariable([](auto& s, auto&) -> decltype(auto) { return (s.cascadeSetting[1]); })},
-    {"CASCADE-TQ210-34", 1, kAnyLow, kAnyHigh, Written::OnlyOneIsOn, 12,
+    {"CASCADE-TQ210-34", 1, kAnyLow, kAnyHigh, Written::OnlyOneIsOn, 12, "chkCascade(1)",
+     Applied::Control,
      settingVariable([](auto& s, auto&) -> decltype(auto) { return (s.cascadeSetting[2]); })},
-    {"IOS-TQ220", 5, 0, 7, Written::Number, 13,
+    {"IOS-TQ220", 5, 0, 7, Written::Number, 13, "cmbIOS", Applied::Control,
      settingVariable([](auto&, auto& st) -> decltype(auto) { return (st.board5IOS); })},
-    {"MODE-TQ220", 0, 0, 3, Written::Number, 14,
+    {"MODE-TQ220", 0, 0, 3, Written::Number, 14, "cmbMode", Applied::Recommended,
      settingVariable([](auto&, auto& st) -> decltype(auto) { return (st.board5Mode); })},
-    {"OPENWINDOW1", 1, kAnyLow, kAnyHigh, Written::NonzeroIsOn, 15,
+    {"OPENWINDOW1", 1, kAnyLow, kAnyHigh, Written::NonzeroIsOn, 15, "chkDef(2)", Applied::Control,
      settingVariable(
          [](auto& s, auto&) -> decltype(auto) { return (s.openWindow[kOpenRegister]); })},
-    {"OPENWINDOW2", 1, kAnyLow, kAnyHigh, Written::NonzeroIsOn, 16,
+    {"OPENWINDOW2", 1, kAnyLow, kAnyHigh, Written::NonzeroIsOn, 16, "chkDef(3)", Applied::Control,
      settingVariable(
          [](auto& s, auto&) -> decltype(auto) { return (s.openWindow[kOpenRegisterHint]); })},
-    {"OPENWINDOW3", 1, kAnyLow, kAnyHigh, Written::NonzeroIsOn, 17,
+    {"OPENWINDOW3", 1, kAnyLow, kAnyHigh, Written::NonzeroIsOn, 17, "chkDef(4)", Applied::Control,
      settingVariable(
          [](auto& s, auto&) -> decltype(auto) { return (s.openWindow[kOpenControlDIDO]); })},
-    {"OPENWINDOW4", 0, kAnyLow, kAnyHigh, Written::NonzeroIsOn, 18,
+    {"OPENWINDOW4", 0, kAnyLow, kAnyHigh, Written::NonzeroIsOn, 18, "chkDef(5)", Applied::Control,
      settingVariable([](auto& s, auto&) -> decltype(auto) { return (s.openWindow[kOpenC1C7]); })},
-    {"OPENWINDOW5", 0, kAnyLow, kAnyHigh, Written::NonzeroIsOn, 19,
+    {"OPENWINDOW5", 0, kAnyLow, kAnyHigh, Written::NonzeroIsOn, 19, "chkDef(6)", Applied::Control,
      settingVariable([](auto& s, auto&) -> decltype(auto) { return (s.openWindow[kOpenDRC]); })},
 }};
 
@@ -170,6 +188,8 @@ void putIniValue(const std::string& iniPath, const std::string& section, const s
 // value is rounded half to even; one outside its key's range (kSettingKeys) is replaced
 // by the key's recommended value, so no consumer ever sees it.
 void readSettings(const std::string& programFolder, Settings& settings, SimState& state);
+// The same from the file at iniPath, leaving settings.iniPath as it is.
+void readSettingsFile(const std::string& iniPath, Settings& settings, SimState& state);
 
 // Stores the value text of key (matched without regard to case) into settings or state
 // as readSettings does for each key: the number read from the text, rounded half to
@@ -193,8 +213,8 @@ bool writeAllSettings(const std::string& iniPath, const Settings& settings, cons
 // matched without regard to case, and an unknown key gives 0.
 int16_t recommendedValue(const std::string& key);
 
-// Every variable at its key's recommended value (Mdef_Set of the default-settings
-// window, which a tour start calls before it restarts); the file is not touched.
+// Every variable at its key's recommended value; the file is not touched. The
+// default-settings window's Mdef_Set, which a tour start calls before it restarts.
 void setRecommendedSettings(Settings& settings, SimState& state);
 
 } // namespace sertavo

@@ -5,8 +5,11 @@
 //
 // The save behaves as a plain write of the file would where the learner can tell: a
 // file without write permission is left alone, and a symbolic link keeps pointing
-// where it did while the file it names gets the new contents. Temporary files that a
-// killed save left behind are removed by the next save of the same file.
+// where it did while the file it names gets the new contents. A hard link does not:
+// the saved name gets a new file of its own, and the file's other names keep the old
+// contents; keeping the link would mean writing in place, which can leave half a file.
+// Temporary files that a killed save left behind are removed by the next save of the
+// same file.
 
 #include <string>
 #include <string_view>

@@ -155,8 +155,8 @@ private:
 
 } // namespace
 
-ProfileText readProfileFile(const std::string& path) noexcept {
-    FileBytes file = readOutsideFile(path, kMaxProfileFileBytes);
+ProfileText readProfileFile(const std::string& path, std::size_t maxBytes) noexcept {
+    FileBytes file = readOutsideFile(path, maxBytes);
     return {file.status, std::move(file.bytes)};
 }
 
@@ -191,7 +191,7 @@ std::string readProfileString(const std::string& path, const std::string& sectio
 
 bool writeProfileStrings(const std::string& path, const std::string& section,
                          const std::vector<std::pair<std::string, std::string>>& entries,
-                         WriteBytes write) {
+                         WriteBytes write, std::size_t maxBytes) {
     if (!validSection(section)) return false;
     for (const auto& [key, value] : entries) {
         if (!validEntry(key, value)) return false;
@@ -199,12 +199,15 @@ bool writeProfileStrings(const std::string& path, const std::string& section,
     try {
         // A link keeps its place; the file it names is the one read and replaced.
         const std::string target = saveTarget(path);
-        const ProfileText old = readProfileFile(target);
+        const ProfileText old = readProfileFile(target, maxBytes);
         if (target.empty() || old.status == FileReadStatus::Unreadable) return false;
         ProfileDocument doc(old.content);
         for (const auto& [key, value] : entries)
             doc.set(trimBlanks(section), trimBlanks(key), value);
-        return replaceFileContents(target, doc.text(), write);
+        // A file its reader refuses would lose every value in it at the next start.
+        const std::string text = doc.text();
+        if (text.size() > maxBytes) return false;
+        return replaceFileContents(target, text, write);
     } catch (...) {
         return false; // out of memory: the old file stays as it was
     }

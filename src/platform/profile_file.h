@@ -22,7 +22,7 @@
 namespace sertavo {
 
 // Far above any profile file the program writes (a few hundred bytes); a larger file
-// reads as unreadable and is not rewritten.
+// reads as unreadable, is not rewritten, and is never written.
 inline constexpr std::size_t kMaxProfileFileBytes = 4u << 20;
 
 // A profile file as read once, for as many look-ups as its reader makes. A missing,
@@ -32,7 +32,8 @@ struct ProfileText {
     std::string content;
 };
 
-ProfileText readProfileFile(const std::string& path) noexcept;
+ProfileText readProfileFile(const std::string& path,
+                            std::size_t maxBytes = kMaxProfileFileBytes) noexcept;
 
 // The value of key in section, cut to bufferSize - 1 characters; defaultValue (cut the
 // same way) when the file, the section or the key is missing. A key whose value is
@@ -52,9 +53,10 @@ std::string readProfileString(const std::string& path, const std::string& sectio
 // the lines written end in CR LF.
 //
 // The file is saved by replaceFileContents (file_replace.h): an interrupted save leaves
-// either the old file or the new one, a read-only file is left alone and a link is
-// written through. Returns false when nothing was written: the file could not be read
-// (a folder, a pipe, too large) or replaced (no permission, a full disk), or a name or
+// either the old file or the new one, a read-only file is left alone and a symbolic
+// link is written through. Returns false when nothing was written: the file could not
+// be read (a folder, a pipe, too large) or replaced (no permission, a full disk), the
+// new file would be larger than its reader accepts (kMaxProfileFileBytes), or a name or
 // the value would break the file's structure (a line break or NUL anywhere; an empty
 // section or key; ']' in the section; '=' in the key or a key starting with ';' or
 // '[').
@@ -63,9 +65,11 @@ bool writeProfileString(const std::string& path, const std::string& section, con
 
 // Writes several keys of one section in a single replacement of the file, with the
 // same result as writing them one after another. Writes nothing when any entry is
-// refused. write puts the bytes into the new file.
+// refused. write puts the bytes into the new file; maxBytes is the largest file read
+// and written.
 bool writeProfileStrings(const std::string& path, const std::string& section,
                          const std::vector<std::pair<std::string, std::string>>& entries,
-                         WriteBytes write = writeAllBytes);
+                         WriteBytes write = writeAllBytes,
+                         std::size_t maxBytes = kMaxProfileFileBytes);
 
 } // namespace sertavo

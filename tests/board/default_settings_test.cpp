@@ -15,16 +15,30 @@ protected:
     void put(const std::string& bytes) { test::TempFolder::write(ini, bytes); }
 };
 
+// The controls of base but for the keys given: 1 or 0 for a box (or "半2重"), else a
+// position.
+DefaultControls controlsWith(const std::vector<std::pair<std::string, int16_t>>& values,
+                             DefaultControls c = {}) {
+    for (const auto& [name, value] : values) {
+        std::size_t i = 0;
+        while (i < kSettingKeys.size() && kSettingKeys[i].name != name)
+            ++i;
+        EXPECT_LT(i, kSettingKeys.size()) << name;
+        if (i < kSettingKeys.size()) c.values[i] = value;
+    }
+    return c;
+}
+
 TEST_F(DefaultSettings, NoFileClearsEveryBoxAndPicksEveryFirstItem) {
     EXPECT_EQ(loadDefaultIni(ini), DefaultControls{});
     EXPECT_EQ(loadDefaultIni(tmp.file("missing/SERTAVO.INI")), DefaultControls{});
 }
 
-TEST_F(DefaultSettings, LoadReadsEachKeyAsItsControlDoes) {
+TEST_F(DefaultSettings, LoadShowsWhatStartUpRunsWith) {
     put("[INIT]\r\n"
-        "CABLECONNECTION=0.4\r\n" // above 0: ticked
-        "MEMORYCLEAR=-1\r\n"
-        "TRANSFER=2\r\n"
+        "CABLECONNECTION=0.6\r\n" // rounds to 1, which plugs the cables
+        "MEMORYCLEAR=-1\r\n"      // any nonzero clears
+        "TRANSFER=2\r\n"          // beyond Half: the recommended Full
         "CPUTYPE=3\r\n"
         "SA-TQ210-1=2.5\r\n" // half to even
         "SA-TQ210-3=70\r\n"  // beyond the list: the recommended item
@@ -33,23 +47,51 @@ TEST_F(DefaultSettings, LoadReadsEachKeyAsItsControlDoes) {
         "CLOCK-TQ210-1=3\r\n"
         "CLOCK-TQ210-3=&H1\r\n"
         "CLOCK-TQ220=-1\r\n"
-        "CASCADE-TQ210-12=1\r\n"
+        "CASCADE-TQ210-12=2\r\n" // only 1 attaches
         "CASCADE-TQ210-34=abc\r\n"
         "IOS-TQ220=8\r\n"
         "MODE-TQ220=3\r\n"
-        "OPENWINDOW1=1\r\n"
+        "OPENWINDOW1=0.4\r\n" // rounds to 0
         "OPENWINDOW3= 1 ; comment\r\n"
-        "OPENWINDOW5=5\r\n");
-    DefaultControls want;
-    want.chkDef = {true, false, true, false, true, false, true};
-    want.optHalf = true;
-    want.cmbCPUType = 3;
-    want.cmbSA = {2, 2, 62};
-    want.cmbClock = {2, 0, 1, 0};
-    want.chkCascade = {true, false};
-    want.cmbIOS = 5;
-    want.cmbMode = 3;
-    EXPECT_EQ(loadDefaultIni(ini), want);
+        "OPENWINDOW4=1e400\r\n" // beyond 16 bits: the recommended closed
+        "OPENWINDOW5=-5\r\n");
+    EXPECT_EQ(loadDefaultIni(ini), controlsWith({{"CABLECONNECTION", 1},
+                                                 {"MEMORYCLEAR", 1},
+                                                 {"CPUTYPE", 3},
+                                                 {"SA-TQ210-1", 2},
+                                                 {"SA-TQ210-3", 2},
+                                                 {"SA-TQ220", 62},
+                                                 {"CLOCK-TQ230", 2},
+                                                 {"CLOCK-TQ210-3", 1},
+                                                 {"IOS-TQ220", 5},
+                                                 {"MODE-TQ220", 3},
+                                                 {"OPENWINDOW3", 1},
+                                                 {"OPENWINDOW5", 1}}));
+}
+
+TEST_F(DefaultSettings, SavedValuesStartUpAsTheLoadedOnes) {
+    // Whatever the file held, what the window saves starts the program as the file did.
+    const std::vector<std::pair<std::string, std::string>> odd = {
+        {"CABLECONNECTION", "2"}, {"MEMORYCLEAR", "-3"},    {"TRANSFER", "1e400"},
+        {"CPUTYPE", "-1"},        {"SA-TQ220", "70"},       {"CASCADE-TQ210-12", "0.6"},
+        {"IOS-TQ220", "x"},       {"OPENWINDOW2", "40000"}, {"OPENWINDOW4", "7"}};
+    put(test::iniWith(odd));
+    Settings before;
+    SimState beforeState;
+    readSettingsFile(ini, before, beforeState);
+    ASSERT_TRUE(saveDefaultIni(ini, loadDefaultIni(ini)));
+    Settings after;
+    SimState afterState;
+    readSettingsFile(ini, after, afterState);
+
+    EXPECT_EQ(after.cableConnection, 0);
+    EXPECT_EQ(after.memoryClear, 1);
+    EXPECT_EQ(after.transferSetting, before.transferSetting);
+    EXPECT_EQ(after.cpuType, before.cpuType);
+    EXPECT_EQ(after.satSA, before.satSA);
+    EXPECT_EQ(after.cascadeSetting, before.cascadeSetting);
+    EXPECT_EQ(afterState.board5IOS, beforeState.board5IOS);
+    EXPECT_EQ(after.openWindow, (std::array<int16_t, 6>{0, 1, 1, 1, 1, 0}));
 }
 
 TEST_F(DefaultSettings, MakerDefaultSavesTheTwentyRecommendedValues) {
@@ -80,15 +122,19 @@ TEST_F(DefaultSettings, MakerDefaultSavesTheTwentyRecommendedValues) {
 }
 
 TEST_F(DefaultSettings, SavedControlsLoadBackUnchanged) {
-    DefaultControls c;
-    c.chkDef = {false, true, false, true, false, true, false};
-    c.optHalf = true;
-    c.cmbCPUType = 1;
-    c.cmbSA = {62, 0, 17};
-    c.cmbClock = {1, 2, 0, 1};
-    c.chkCascade = {false, true};
-    c.cmbIOS = 7;
-    c.cmbMode = 2;
+    const DefaultControls c = controlsWith({{"MEMORYCLEAR", 1},
+                                            {"TRANSFER", 1},
+                                            {"CPUTYPE", 1},
+                                            {"SA-TQ210-1", 62},
+                                            {"SA-TQ220", 17},
+                                            {"CLOCK-TQ230", 1},
+                                            {"CLOCK-TQ210-1", 2},
+                                            {"CLOCK-TQ220", 1},
+                                            {"CASCADE-TQ210-34", 1},
+                                            {"IOS-TQ220", 7},
+                                            {"MODE-TQ220", 2},
+                                            {"OPENWINDOW2", 1},
+                                            {"OPENWINDOW4", 1}});
     ASSERT_TRUE(saveDefaultIni(ini, c));
     EXPECT_EQ(loadDefaultIni(ini), c);
 }
@@ -96,8 +142,7 @@ TEST_F(DefaultSettings, SavedControlsLoadBackUnchanged) {
 TEST_F(DefaultSettings, FailedSaveKeepsTheFileAndSaysSo) {
     put(test::iniWith());
     const std::string before = test::TempFolder::read(ini);
-    DefaultControls c = setMakerDefault();
-    c.cmbIOS = 2;
+    const DefaultControls c = controlsWith({{"IOS-TQ220", 2}}, setMakerDefault());
 
     const WriteBytes fullDisk = [](int, std::string_view) { return false; };
     EXPECT_FALSE(saveDefaultIni(ini, c, fullDisk));

@@ -12,6 +12,8 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
+#include <string_view>
 
 using namespace sertavo;
 using namespace sertavo::test;
@@ -37,6 +39,71 @@ void press(FrmDefault* d, int button) {
     QTest::mouseClick(d->cmdAction(button), Qt::LeftButton);
 }
 
+// What a message dialog said, and whose it was while it asked.
+struct Said {
+    QString title, message;
+    QWidget* owner = nullptr;
+};
+
+// Presses "設定をファイルに保存" on the window, active as the learner's click leaves it, and
+// answers the dialog it shows, if any, with OK; said gets the dialog (empty without one).
+void pressSave(FrmDefault* d, Said& said) {
+    said = {};
+    QTimer answer;
+    answer.setInterval(5);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<FrmDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        answer.stop();
+        said = {dialog->lblDialogTitle()->text(), dialog->lblMessage()->text(),
+                dialog->parentWidget()};
+        QTest::mouseClick(dialog->cmdAction(0), Qt::LeftButton);
+    });
+    answer.start();
+    // The window stays on top of all others: the dialog must be its own while it asks,
+    // or the window would cover it.
+    d->activateWindow();
+    QTRY_VERIFY(d->isActiveWindow());
+    press(d, FrmDefault::kSave);
+}
+
+QString saveFailed(const Shell& s) {
+    return QStringLiteral("\n設定をファイルに保存できませんでした。\n") + s.folder() +
+           QStringLiteral("/SERTAVO.INI");
+}
+
+// Each key's control, spelled out apart from the window's own table.
+QAbstractButton* boxOf(FrmDefault* d, const std::string& key) {
+    if (key == "CABLECONNECTION") return d->chkDef(0);
+    if (key == "MEMORYCLEAR") return d->chkDef(1);
+    if (key == "TRANSFER") return d->optHF(1); // "半2重"
+    if (key == "CASCADE-TQ210-12") return d->chkCascade(0);
+    if (key == "CASCADE-TQ210-34") return d->chkCascade(1);
+    for (int n = 1; n <= 5; ++n) {
+        if (key == "OPENWINDOW" + std::to_string(n)) return d->chkDef(1 + n);
+    }
+    return nullptr;
+}
+QComboBox* listOf(FrmDefault* d, const std::string& key) {
+    if (key == "CPUTYPE") return d->cmbCPUType();
+    if (key == "SA-TQ210-1") return d->cmbSA(0);
+    if (key == "SA-TQ210-3") return d->cmbSA(2);
+    if (key == "SA-TQ220") return d->cmbSA(4);
+    if (key == "CLOCK-TQ230") return d->cmbClock(0);
+    if (key == "CLOCK-TQ210-1") return d->cmbClock(1);
+    if (key == "CLOCK-TQ210-3") return d->cmbClock(3);
+    if (key == "CLOCK-TQ220") return d->cmbClock(5);
+    if (key == "IOS-TQ220") return d->cmbIOS();
+    if (key == "MODE-TQ220") return d->cmbMode();
+    return nullptr;
+}
+// What the key's control shows: 1 or 0 for a box or "半2重", else the list position.
+int shownValue(FrmDefault* d, const std::string& key) {
+    if (QAbstractButton* b = boxOf(d, key)) return b->isChecked() ? 1 : 0;
+    if (QComboBox* l = listOf(d, key)) return l->currentIndex();
+    return -1;
+}
+
 } // namespace
 
 class DefaultSettingsWindowTest : public QObject {
@@ -49,6 +116,9 @@ private slots:
     void applyNowRestartsFromTheControlsInRun();
     void mdefSetLeavesControlsAndFileAlone();
     void failedSaveSaysSoAndKeepsTheFile();
+    void showsAndSavesWhatStartUpRunsWith();
+    void saveThatStartUpWouldNotReadSaysSoAndKeepsTheFile();
+    void mdefSetOfTheBoardCreatesTheWindowHidden();
 };
 
 void DefaultSettingsWindowTest::withoutFileEveryBoxClearAndEveryFirstItem() {
@@ -230,25 +300,12 @@ void DefaultSettingsWindowTest::failedSaveSaysSoAndKeepsTheFile() {
     FrmDefault* d = openDefault(p);
     chooseItem(d->cmbIOS(), 2);
     const auto saveAnswering = [&] {
-        QString title, message;
-        QWidget* owner = nullptr;
-        onNextModal([&](QWidget* m) {
-            auto* dialog = qobject_cast<FrmDialog*>(m);
-            QVERIFY(dialog);
-            title = dialog->lblDialogTitle()->text();
-            message = dialog->lblMessage()->text();
-            owner = dialog->parentWidget();
-            QTest::mouseClick(dialog->cmdAction(0), Qt::LeftButton);
-        });
-        // The window stays on top of all others: the dialog must be its own while it asks,
-        // or the window would cover it.
-        d->activateWindow();
-        QTRY_VERIFY(d->isActiveWindow());
-        press(d, FrmDefault::kSave);
-        QCOMPARE(owner, d);
+        Said said;
+        pressSave(d, said);
+        QCOMPARE(said.owner, d);
         QCOMPARE(p.app->dialogWindow()->parentWidget(), p.mainWindow());
-        QCOMPARE(title, QStringLiteral("   警 告"));
-        QCOMPARE(message, QStringLiteral("\n設定をファイルに保存できませんでした。\n") + ini);
+        QCOMPARE(said.title, QStringLiteral("   警 告"));
+        QCOMPARE(said.message, QStringLiteral("\n設定をファイルに保存できませんでした。\n") + ini);
     };
 
     // A read-only file stays as it is.
@@ -264,6 +321,120 @@ void DefaultSettingsWindowTest::failedSaveSaysSoAndKeepsTheFile() {
     QVERIFY(QFileInfo(ini).isDir());
     QVERIFY(d->isVisible());
     QCOMPARE(d->cmbIOS()->currentIndex(), 2);
+}
+
+void DefaultSettingsWindowTest::showsAndSavesWhatStartUpRunsWith() {
+    // Start-up runs Full from a transfer beyond Half; the window shows Full too.
+    BoardProgram p(openingIni({}, {{"TRANSFER", "2"}}));
+    QCOMPARE(p.app->sim.st.fullHalfBit, uint8_t{0x10});
+    FrmDefault* d = openDefault(p);
+    QVERIFY(d->optHF(0)->isChecked() && !d->optHF(1)->isChecked());
+
+    // A value outside its key's range shows as the recommended one; a box is ticked
+    // exactly when start-up acts on its key as on: only 1 plugs the cables and attaches a
+    // cascade board, any nonzero value clears the memory and opens a window. The save
+    // writes what the window shows, and nothing else changes.
+    const struct {
+        const char* key;
+        const char* value;
+        int shown;
+        const char* saved;
+    } cases[] = {
+        {"TRANSFER", "2", 0, "0"},
+        {"TRANSFER", "1e400", 0, "0"},
+        {"TRANSFER", "-1", 0, "0"},
+        {"TRANSFER", "0.6", 1, "1"},
+        {"TRANSFER", "", 0, "0"},
+        {"CABLECONNECTION", "2", 0, "0"},
+        {"CABLECONNECTION", "0.4", 0, "0"},
+        {"CABLECONNECTION", "0.6", 1, "1"},
+        {"CABLECONNECTION", "1e400", 1, "1"}, // beyond 16 bits: the recommended value
+        {"CASCADE-TQ210-34", "-1", 0, "0"},
+        {"CASCADE-TQ210-12", "&H1", 1, "1"},
+        {"MEMORYCLEAR", "-1", 1, "1"},
+        {"MEMORYCLEAR", "", 0, "0"},
+        {"OPENWINDOW5", "5", 1, "1"},
+        {"OPENWINDOW4", "-0.4", 0, "0"},
+        {"OPENWINDOW1", "on", 0, "0"},
+        {"OPENWINDOW2", "-40000", 1, "1"},
+        {"OPENWINDOW3", "0", 0, "0"},
+        {"SA-TQ220", "70", 4, "4"},
+        {"SA-TQ210-1", "-1", 0, "0"},
+        {"SA-TQ210-3", "text", 0, "0"},
+        {"SA-TQ210-3", "", 0, "0"},
+        {"SA-TQ210-3", "62", 62, "62"},
+        {"CPUTYPE", "1e400", 0, "0"},
+        {"CPUTYPE", "2.5", 2, "2"},
+        {"CLOCK-TQ210-1", "3", 0, "0"},
+        {"CLOCK-TQ220", "&H2", 2, "2"},
+        {"CLOCK-TQ210-3", "1.5", 2, "2"},
+        {"CLOCK-TQ230", "70", 0, "0"},
+        {"IOS-TQ220", "-1", 5, "5"},
+        {"IOS-TQ220", "8", 5, "5"},
+        {"MODE-TQ220", "4", 0, "0"},
+        {"MODE-TQ220", "3", 3, "3"},
+    };
+    for (const auto& c : cases) {
+        const QByteArray what = QByteArray(c.key) + '=' + c.value;
+        p.write(QStringLiteral("SERTAVO.INI"),
+                QByteArray::fromStdString(iniWith({{c.key, c.value}})));
+        p.app->windows().destroy(board_windows::frmDefault); // read again at its next use
+        d = openDefault(p);
+        QVERIFY2(shownValue(d, c.key) == c.shown, what.constData());
+        if (std::string_view(c.key) == "TRANSFER")
+            QVERIFY2(d->optHF(0)->isChecked() == (c.shown == 0), what.constData());
+        press(d, FrmDefault::kSave);
+        QVERIFY2(settingsFile(p) == QByteArray::fromStdString(iniWith({{c.key, c.saved}})),
+                 what.constData());
+    }
+    // Every list offers its key's whole range.
+    for (const SettingKey& key : kSettingKeys) {
+        if (QComboBox* l = listOf(d, key.name)) QCOMPARE(l->count(), key.high - key.low + 1);
+    }
+}
+
+void DefaultSettingsWindowTest::saveThatStartUpWouldNotReadSaysSoAndKeepsTheFile() {
+    // The twenty keys, then a comment that makes the file as large as start-up reads.
+    std::string ini = iniWith();
+    ini += "; " + std::string(kMaxProfileFileBytes - ini.size() - 4, '-') + "\r\n";
+    QCOMPARE(ini.size(), kMaxProfileFileBytes);
+    BoardProgram p(ini);
+    QCOMPARE(p.app->sim.st.board5IOS, int16_t{5}); // read
+    const QByteArray file = settingsFile(p);
+    FrmDefault* d = openDefault(p);
+
+    // "SA-TQ220=41" in place of "=4": one byte beyond what start-up would read.
+    chooseItem(d->cmbSA(4), 41);
+    Said said;
+    pressSave(d, said);
+    QCOMPARE(said.title, QStringLiteral("   警 告"));
+    QCOMPARE(said.message, saveFailed(p));
+    QVERIFY(settingsFile(p) == file);
+
+    // As large as before: saved, without a word.
+    chooseItem(d->cmbSA(4), 9);
+    pressSave(d, said);
+    QCOMPARE(said.message, QString());
+    const QByteArray saved = settingsFile(p);
+    QCOMPARE(saved.size(), file.size());
+    QVERIFY(saved.contains("\r\nSA-TQ220=9\r\n"));
+}
+
+void DefaultSettingsWindowTest::mdefSetOfTheBoardCreatesTheWindowHidden() {
+    BoardProgram p(openingIni({}, {{"CPUTYPE", "3"}, {"OPENWINDOW4", "1"}, {"SA-TQ210-3", "9"}}));
+    const QByteArray file = settingsFile(p);
+    WindowRegistry& w = p.app->windows();
+    QVERIFY(!w.existing(board_windows::frmDefault));
+
+    p.app->services().board.Mdef_Set();
+    QVERIFY(w.existing(board_windows::frmDefault));
+    QVERIFY(!w.isShown(board_windows::frmDefault));
+    Simulator recommended;
+    settingsWith(recommended);
+    Settings want = recommended.settings;
+    want.iniPath = p.app->sim.settings.iniPath;
+    QCOMPARE(p.app->sim.settings, want);
+    QCOMPARE(settingsFile(p), file);
 }
 
 QTEST_MAIN(DefaultSettingsWindowTest)

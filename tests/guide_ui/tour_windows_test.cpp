@@ -160,6 +160,10 @@ void TourWindowsTest::startForcesRecommendedSettingsAndShowsTheTour() {
     const std::string ini =
         openingIni({}, {{"CPUTYPE", "3"}, {"IOS-TQ220", "7"}, {"SA-TQ220", "9"}});
     TourProgram p(ini);
+    // The board's Mdef_Set, which this program has not registered.
+    p.app->services().board.Mdef_Set = [&p] {
+        setRecommendedSettings(p.app->sim.settings, p.app->sim.st);
+    };
     p.start();
     QFile file(p.folder() + "/SERTAVO.INI");
     QVERIFY(file.open(QIODevice::ReadOnly));

@@ -1,6 +1,7 @@
 // Saving a profile file as a plain write would behave, in one replacement that never
 // leaves half a file: read-only files and folders, a folder or a pipe in the file's
-// place, a full disk, symbolic links and the temporary files a killed save left.
+// place, a file grown beyond what its reader takes, a full disk, symbolic and hard
+// links and the temporary files a killed save left.
 
 #include "platform/profile_file.h"
 #include "temp_folder.h"
@@ -90,6 +91,44 @@ TEST_F(SaveFile, HugeFileIsNeitherReadNorReplaced) {
     EXPECT_EQ(readProfileString(ini, "INIT", "K", "none"), "none");
     EXPECT_FALSE(save(ini));
     EXPECT_EQ(fs::file_size(ini), uintmax_t{1} << 40);
+}
+
+TEST_F(SaveFile, SaveThatTheReaderWouldRefuseKeepsTheOldFile) {
+    // A small limit in place of the real one: a file exactly at it, read and saved.
+    constexpr std::size_t kLimit = 64;
+    const std::string atLimit = "[INIT]\r\nK=1\r\n; " + std::string(47, 'x') + "\r\n";
+    ASSERT_EQ(atLimit.size(), kLimit);
+    test::TempFolder::write(ini, atLimit);
+    const auto saveWithLimit = [&](const std::string& path, const std::string& value) {
+        return writeProfileStrings(path, "INIT", {{"K", value}}, writeAllBytes, kLimit);
+    };
+    EXPECT_EQ(readProfileString(readProfileFile(ini, kLimit), "INIT", "K", "none"), "1");
+
+    // One byte more and the next start would read nothing of it.
+    EXPECT_FALSE(saveWithLimit(ini, "22"));
+    EXPECT_EQ(test::TempFolder::read(ini), atLimit);
+    EXPECT_EQ(names(), std::set<std::string>{"TEST.INI"});
+    EXPECT_FALSE(writeProfileStrings(ini, "INIT", {{"K", "1"}, {"L", "2"}}, writeAllBytes, kLimit));
+    EXPECT_EQ(test::TempFolder::read(ini), atLimit);
+
+    // As large as the reader takes is fine.
+    EXPECT_TRUE(saveWithLimit(ini, "2"));
+    EXPECT_EQ(readProfileString(readProfileFile(ini, kLimit), "INIT", "K", "none"), "2");
+
+    // A new file is not made too large either.
+    EXPECT_FALSE(saveWithLimit(tmp.file("NEW.INI"), std::string(kLimit, '1')));
+    EXPECT_EQ(names(), std::set<std::string>{"TEST.INI"});
+}
+
+TEST_F(SaveFile, HardLinkIsNotKept) {
+    // The replacement is a new file: the saved name gets it, the other name keeps the old.
+    test::TempFolder::write(ini, kOld);
+    const std::string other = tmp.file("OTHER.INI");
+    fs::create_hard_link(ini, other);
+    EXPECT_TRUE(save(ini));
+    EXPECT_EQ(test::TempFolder::read(ini), kNew);
+    EXPECT_EQ(test::TempFolder::read(other), kOld);
+    EXPECT_EQ(fs::hard_link_count(ini), 1u);
 }
 
 TEST_F(SaveFile, FullDiskKeepsTheOldFileAndLeavesNoTemporaryFile) {

@@ -22,10 +22,6 @@ namespace {
 constexpr int kClientWidthTwips = 8415;
 constexpr int kClientHeightTwips = 6135;
 
-// The clock lists behind DefaultControls::cmbClock, in its order: the center board's
-// (hidden), boards No1, No3 and No5.
-constexpr std::array<size_t, 4> kClockLists = {0, 1, 3, 5};
-
 QString indexed(const char* name, int index) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
 }
@@ -90,6 +86,7 @@ FrmDefault::FrmDefault(App& app) : app_(app) {
     setFixedSize(twipsToPx(kClientWidthTwips), twipsToPx(kClientHeightTwips));
     setFont(boldFont());
     buildControls();
+    findKeyControls();
     loadDefaultIni();
 }
 
@@ -147,7 +144,6 @@ void FrmDefault::addButtons() {
         l->setFont(boldFont(8.25));
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         l->setGeometry(twipsRect(d.left, d.top, 3195, 165));
-        lblDesc_[d.index] = l;
     }
 }
 
@@ -265,36 +261,42 @@ void FrmDefault::addOpenWindows() {
 
 // --- the controls as values
 
+void FrmDefault::findKeyControls() {
+    for (std::size_t i = 0; i < kSettingKeys.size(); ++i) {
+        const QString name = QLatin1String(kSettingKeys[i].control);
+        KeyControl& k = keyControls_[i];
+        k.check = findChild<QCheckBox*>(name);
+        k.list = findChild<QComboBox*>(name);
+        while (auto* o = findChild<QRadioButton*>(
+                   indexed(kSettingKeys[i].control, static_cast<int>(k.options.size()))))
+            k.options.push_back(o);
+    }
+}
+
 DefaultControls FrmDefault::controls() const {
     DefaultControls c;
-    for (size_t i = 0; i < chkDef_.size(); ++i)
-        c.chkDef[i] = chkDef_[i]->isChecked();
-    c.optHalf = optHF_[1]->isChecked();
-    c.cmbCPUType = static_cast<int16_t>(cmbCPUType_->currentIndex());
-    for (int i = 0; i < 3; ++i)
-        c.cmbSA[i] = static_cast<int16_t>(cmbSA_[2 * i]->currentIndex());
-    for (size_t i = 0; i < kClockLists.size(); ++i)
-        c.cmbClock[i] = static_cast<int16_t>(cmbClock_[kClockLists[i]]->currentIndex());
-    for (size_t i = 0; i < chkCascade_.size(); ++i)
-        c.chkCascade[i] = chkCascade_[i]->isChecked();
-    c.cmbIOS = static_cast<int16_t>(cmbIOS_->currentIndex());
-    c.cmbMode = static_cast<int16_t>(cmbMode_->currentIndex());
+    for (std::size_t i = 0; i < keyControls_.size(); ++i) {
+        const KeyControl& k = keyControls_[i];
+        int value = 0;
+        if (k.check) value = k.check->isChecked() ? 1 : 0;
+        if (k.list) value = k.list->currentIndex();
+        for (std::size_t v = 0; v < k.options.size(); ++v) {
+            if (k.options[v]->isChecked()) value = static_cast<int>(v);
+        }
+        c.values[i] = static_cast<int16_t>(value);
+    }
     return c;
 }
 
 void FrmDefault::setControls(const DefaultControls& c) {
-    for (size_t i = 0; i < chkDef_.size(); ++i)
-        chkDef_[i]->setChecked(c.chkDef[i]);
-    optHF_[c.optHalf ? 1 : 0]->setChecked(true);
-    cmbCPUType_->setCurrentIndex(c.cmbCPUType);
-    for (int i = 0; i < 3; ++i)
-        cmbSA_[2 * i]->setCurrentIndex(c.cmbSA[i]);
-    for (size_t i = 0; i < kClockLists.size(); ++i)
-        cmbClock_[kClockLists[i]]->setCurrentIndex(c.cmbClock[i]);
-    for (size_t i = 0; i < chkCascade_.size(); ++i)
-        chkCascade_[i]->setChecked(c.chkCascade[i]);
-    cmbIOS_->setCurrentIndex(c.cmbIOS);
-    cmbMode_->setCurrentIndex(c.cmbMode);
+    for (std::size_t i = 0; i < keyControls_.size(); ++i) {
+        const KeyControl& k = keyControls_[i];
+        const int16_t value = c.values[i];
+        if (k.check) k.check->setChecked(value != 0);
+        if (k.list) k.list->setCurrentIndex(value);
+        if (value >= 0 && static_cast<std::size_t>(value) < k.options.size())
+            k.options[static_cast<std::size_t>(value)]->setChecked(true);
+    }
 }
 
 std::string FrmDefault::iniPath() const {

@@ -8,6 +8,7 @@
 
 #include <QWidget>
 #include <array>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -32,7 +33,8 @@ public:
     explicit FrmDefault(App& app);
     ~FrmDefault() override;
 
-    // --- public member
+    // --- public member: the recommended values into the settings in memory, the controls
+    // and the file left alone. A tour start calls it through BoardServices::Mdef_Set.
     void Mdef_Set();
 
     // --- handlers
@@ -54,7 +56,6 @@ public:
     QComboBox* cmbIOS() const { return cmbIOS_; }
     QComboBox* cmbMode() const { return cmbMode_; }
     QLabel* lblTitle(int index) const { return lblTitle_.at(index); }
-    QLabel* lblDesc(int index) const { return lblDesc_.at(index); }
     QPushButton* cmdAction(int index) const { return cmdAction_.at(index); }
 
 private:
@@ -70,6 +71,14 @@ private:
     void loadDefaultIni();
     std::string iniPath() const;
 
+    // The control of each key of kSettingKeys, found by the name the key table gives it.
+    struct KeyControl {
+        QCheckBox* check = nullptr;
+        QComboBox* list = nullptr;
+        std::vector<QRadioButton*> options; // options[value]
+    };
+    void findKeyControls();
+
     App& app_;
     std::array<QGroupBox*, 2> Frame1_{};
     std::array<QGroupBox*, 6> frmBoard_{};
@@ -83,8 +92,8 @@ private:
     QComboBox* cmbIOS_ = nullptr;
     QComboBox* cmbMode_ = nullptr;
     std::array<QLabel*, 15> lblTitle_{};
-    std::array<QLabel*, 2> lblDesc_{};
     std::array<QPushButton*, 4> cmdAction_{};
+    std::array<KeyControl, kSettingKeys.size()> keyControls_{};
 };
 
 } // namespace sertavo

@@ -38,6 +38,9 @@ void registerBoardWindows(App& app) {
         app.windows().move(board_windows::frmDefault, FrmDefault::kOpenTop, FrmDefault::kOpenLeft);
         app.windows().bringToFront(board_windows::frmDefault);
     };
+    s.Mdef_Set = [&app] {
+        if (auto* d = app.windows().as<FrmDefault>(board_windows::frmDefault)) d->Mdef_Set();
+    };
 
     WindowSteps steps;
     // The board window exists before the splash, sized to the boards present.

@@ -99,7 +99,7 @@ void FrmNaviList::cmdStart_Click() {
     // Hidden, the list ends its modal showing once this handler is done.
     app_.windows().hide(guide_windows::frmNaviList);
     // The recommended settings in memory only; the settings file stays as it is.
-    setRecommendedSettings(app_.sim.settings, app_.sim.st);
+    app_.services().board.Mdef_Set();
     restartSimulator(app_);
     WindowRegistry& w = app_.windows();
     if (auto* tour = w.as<FrmNavigation>(guide_windows::frmNavigation)) {
