@@ -1,6 +1,5 @@
 #include "guide/ui/frm_navi_list.h"
 
-#include "core/settings.h"
 #include "core/twips.h"
 #include "core/ui/app.h"
 #include "core/ui/fonts.h"
