@@ -113,8 +113,9 @@ int main(int argc, char** argv) {
     }
     QString base = QString::fromLocal8Bit(argv[1]);
     if (base.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) base.chop(4);
-    const bool ok = save(pictureSheet(1.0), base + QStringLiteral(".png")) &
-                    save(pictureSheet(3.0), base + QStringLiteral("-hidpi.png")) &
-                    save(pelmoSheet(), base + QStringLiteral("-pelmo.png"));
-    return ok ? 0 : 1;
+    // Every sheet is written, even after one that could not be.
+    const bool plain = save(pictureSheet(1.0), base + QStringLiteral(".png"));
+    const bool hidpi = save(pictureSheet(3.0), base + QStringLiteral("-hidpi.png"));
+    const bool pelmo = save(pelmoSheet(), base + QStringLiteral("-pelmo.png"));
+    return plain && hidpi && pelmo ? 0 : 1;
 }

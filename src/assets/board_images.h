@@ -1,9 +1,9 @@
 #pragma once
 // The board window's image lists, drawn in code. Image numbers start at 1, as in the
-// part model (board/board_pictures.h). Light grey RGB(192, 192, 192), the lists' mask
+// part model (shared/board_pictures.h). Light grey RGB(192, 192, 192), the lists' mask
 // colour, comes out transparent.
 
-#include "board/board_pictures.h"
+#include "shared/board_pictures.h"
 
 #include <QPixmap>
 #include <QSize>

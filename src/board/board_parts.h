@@ -4,7 +4,7 @@
 // handlers and its drawing of the wiring model change it; the window renders it and is
 // told which part changed, so that it redraws that part only.
 
-#include "board/board_pictures.h"
+#include "shared/board_pictures.h"
 
 #include <array>
 #include <cstdint>

@@ -10,7 +10,6 @@ target_sources(sertavo_logic PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/board_logic.h
   ${CMAKE_CURRENT_LIST_DIR}/board_parts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/board_parts.h
-  ${CMAKE_CURRENT_LIST_DIR}/board_pictures.h
   ${CMAKE_CURRENT_LIST_DIR}/board_selectors.cpp
   ${CMAKE_CURRENT_LIST_DIR}/board_switches.cpp
   ${CMAKE_CURRENT_LIST_DIR}/default_settings.cpp

@@ -27,7 +27,6 @@ constexpr int chipIndexOf(int busAddress, int cpuType) {
 
 // --- the areas
 struct DumpAreaInfo {
-    std::string_view window;  // "frmDumpCDIO"
     std::string_view caption; // the window's title
     int firstAddress;
     int bytes;
@@ -54,10 +53,9 @@ enum DumpArea : int {
 inline constexpr int kDumpAreaCount = 3;
 inline constexpr int kDumpMaxBytes = 896;
 inline constexpr std::array<DumpAreaInfo, kDumpAreaCount> kDumpAreas = {{
-    {"frmDumpCDIO", "Memory dump - Control + DI + DO", 0x000, 384, 24, kCDIORegions,
-     kCDIOSeparators, 555, 330},
-    {"frmDumpC17", "Memory dump - C1～C7", 0x180, 896, 56, kC17Regions, kC17Separators, 555, 360},
-    {"frmDumpDRC", "Memory dump - DRC", 0x500, 128, 8, kDRCRegions, {}, 525, 330},
+    {"Memory dump - Control + DI + DO", 0x000, 384, 24, kCDIORegions, kCDIOSeparators, 555, 330},
+    {"Memory dump - C1～C7", 0x180, 896, 56, kC17Regions, kC17Separators, 555, 360},
+    {"Memory dump - DRC", 0x500, 128, 8, kDRCRegions, {}, 525, 330},
 }};
 
 // The cell that shows the byte at offset i of an area; the same function gives, for a

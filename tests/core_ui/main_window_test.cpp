@@ -1,17 +1,25 @@
 // The main window as the learner meets it: the tool bar, the run modes and the tick
-// mark, the tool-bar actions and the exit question.
+// mark, the tool-bar actions and the exit question. The core runs with its own stand-ins
+// for the other subsystems (stand_ins.h), except where a test names the program's own
+// windows.
 
 #include "assets/mouse_cursors.h"
 #include "board/ui/board_windows.h"
+#include "board/ui/register_board_windows.h"
 #include "core/twips.h"
 #include "core/ui/core_windows.h"
 #include "core/ui/frm_version.h"
 #include "core/ui/startup.h"
 #include "guide/ui/guide_windows.h"
+#include "guide/ui/register_guide_windows.h"
 #include "memwin/ui/memwin_windows.h"
+#include "memwin/ui/register_memwin_windows.h"
 #include "stand_ins.h"
 
+#include <QDialog>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -45,6 +53,7 @@ private slots:
     void oneTimeStepsOncePerClick();
     void toolBarActions();
     void navigatorDoubleClick();
+    void toolBarOpensTheProgramsWindows();
     void exitQuestion();
     void windowsPastTheEdgeScrollIntoView();
 
@@ -59,7 +68,7 @@ void MainWindowTest::init() {
     shell_ = std::make_unique<Shell>();
     app_ = shell_->app.get();
     calls_ = {};
-    installFakes(*app_, calls_);
+    installStandIns(*app_, calls_);
     shell_->boot();
     mdi_ = app_->existingMainWindow();
 }
@@ -225,10 +234,10 @@ void MainWindowTest::stopAndSlow() {
     const QRect mark = mdi_->shpTick()->geometry();
     QCOMPARE(mark.width(), 9);
     const uint64_t steps = mdi_->simulationSteps();
-    const int refreshes = calls_.refreshDumps;
+    const int refreshes = calls_.refreshAllDumps;
     letTimersRun(20, 3); // three RUN ticks' time
     QCOMPARE(mdi_->simulationSteps(), steps);
-    QCOMPARE(calls_.refreshDumps, refreshes);
+    QCOMPARE(calls_.refreshAllDumps, refreshes);
     QCOMPARE(mdi_->shpTick()->geometry(), mark);
 
     // SLOW: one step a tick, every 300 ms.
@@ -256,74 +265,68 @@ void MainWindowTest::oneTimeStepsOncePerClick() {
     QCOMPARE(app_->beep().count(), beeps + 1);
     uint64_t steps = mdi_->simulationSteps();
     int left = mdi_->shpTick()->x();
-    int refreshes = calls_.refreshDumps;
+    int refreshes = calls_.refreshAllDumps;
+    int registerRedraws = calls_.showRegisterValues;
 
     // Each click: the release refreshes, then the click beeps, steps, moves, refreshes.
     for (int i = 1; i <= 3; ++i) {
         QTest::mouseClick(mdi_->lblRunMode(3), Qt::LeftButton);
         QCOMPARE(mdi_->simulationSteps(), steps + i);
         QCOMPARE(app_->beep().count(), beeps + 1 + i);
-        QCOMPARE(calls_.refreshDumps, refreshes + 3 * 2 * i); // three memory windows
+        QCOMPARE(calls_.refreshAllDumps, refreshes + 2 * i);
+        QCOMPARE(calls_.showRegisterValues, registerRedraws + 2 * i);
         left = left + 9 > 144 ? 0 : left + 9;
         QCOMPARE(mdi_->shpTick()->x(), left);
     }
     steps = mdi_->simulationSteps();
-    refreshes = calls_.refreshDumps;
+    refreshes = calls_.refreshAllDumps;
 
     // A double-click is one step; both releases refresh.
     dblClick(mdi_->lblRunMode(3));
     QCOMPARE(mdi_->simulationSteps(), steps + 1);
-    QCOMPARE(calls_.refreshDumps, refreshes + 3 * 3);
+    QCOMPARE(calls_.refreshAllDumps, refreshes + 3);
 
     // Any button released over any run-mode label refreshes once more, without a step.
-    refreshes = calls_.refreshDumps;
+    refreshes = calls_.refreshAllDumps;
     QTest::mouseClick(mdi_->lblRunMode(1), Qt::RightButton);
-    QCOMPARE(calls_.refreshDumps, refreshes + 3);
+    QCOMPARE(calls_.refreshAllDumps, refreshes + 1);
     QCOMPARE(mdi_->simulationSteps(), steps + 1);
     QCOMPARE(app_->sim.st.runMode, int16_t{kOneTime});
 
     // Outside 1-Time a release does nothing of itself.
     mdi_->lblRunMode_Click(kStop);
-    refreshes = calls_.refreshDumps;
+    refreshes = calls_.refreshAllDumps;
     QTest::mouseClick(mdi_->lblRunMode(2), Qt::RightButton);
-    QCOMPARE(calls_.refreshDumps, refreshes);
+    QCOMPARE(calls_.refreshAllDumps, refreshes);
 }
 
 void MainWindowTest::toolBarActions() {
-    WindowRegistry& w = app_->windows();
-
-    // "Memory Window" shows the selector just below the tool bar, again and again.
-    for (int i = 0; i < 2; ++i) {
-        QTest::mouseClick(mdi_->lblMemoryWindow(), Qt::LeftButton);
-        QVERIFY(w.isShown(memwin_windows::frmDumpSel));
-        QCOMPARE(clientPos(*app_, memwin_windows::frmDumpSel), QPoint(334, 0)); // 5910 - 900 twips
-    }
-    // Every other action hides it first.
-    QTest::mouseClick(mdi_->lblRunMode(0), Qt::LeftButton);
-    QVERIFY(!w.isShown(memwin_windows::frmDumpSel));
-
-    w.hide(memwin_windows::frmRegister);
+    // "Memory Window" drops the selector down with its left edge 900 twips left of the
+    // label's, again and again.
+    calls_.log.clear();
     QTest::mouseClick(mdi_->lblMemoryWindow(), Qt::LeftButton);
-    QTest::mouseClick(mdi_->lblRegisterWindow(), Qt::LeftButton);
-    QVERIFY(!w.isShown(memwin_windows::frmDumpSel));
-    QVERIFY(w.isShown(memwin_windows::frmRegister));
+    QTest::mouseClick(mdi_->lblMemoryWindow(), Qt::LeftButton);
+    QCOMPARE(calls_.log, (QStringList{"openSelector 5010", "openSelector 5010"}));
 
-    w.hide(guide_windows::frmHint);
-    QTest::mouseClick(mdi_->lblRegisterHint(), Qt::LeftButton);
-    QVERIFY(w.isShown(guide_windows::frmHint));
-    QCOMPARE(mdi_->mdiArea()->activeSubWindow(), w.frame(guide_windows::frmHint));
-    // Shown already: the click activates it.
-    mdi_->mdiArea()->setActiveSubWindow(
-        qobject_cast<QMdiSubWindow*>(w.frame(memwin_windows::frmDumpCDIO)));
-    QTest::mouseClick(mdi_->lblRegisterHint(), Qt::LeftButton);
-    QCOMPARE(mdi_->mdiArea()->activeSubWindow(), w.frame(guide_windows::frmHint));
+    // Every other action hides the selector first.
+    const struct {
+        QLabel* label;
+        QStringList calls;
+    } actions[] = {
+        {mdi_->lblRunMode(0), {"hideSelector"}},
+        {mdi_->lblRegisterWindow(), {"hideSelector", "showRegisterWindow"}},
+        {mdi_->lblRegisterHint(), {"hideSelector", "showHintWindow"}},
+        {mdi_->lblDefault(), {"hideSelector", "openDefaultSettings"}},
+        {mdi_->lblVersion(), {"hideSelector"}},
+    };
+    for (const auto& a : actions) {
+        calls_.log.clear();
+        QTest::mouseClick(a.label, Qt::LeftButton);
+        QCOMPARE(calls_.log, a.calls);
+    }
 
-    QTest::mouseClick(mdi_->lblDefault(), Qt::LeftButton);
-    QVERIFY(w.isShown(board_windows::frmDefault));
-    QCOMPARE(w.frame(board_windows::frmDefault)->pos(), QPoint(313, 267)); // Left 4700, Top 4000
-
-    QTest::mouseClick(mdi_->lblVersion(), Qt::LeftButton);
-    auto* v = w.existingAs<FrmVersion>(core_windows::frmVersion);
+    // The version window is the core's own.
+    auto* v = app_->windows().existingAs<FrmVersion>(core_windows::frmVersion);
     QVERIFY(v && v->isVisible());
     QVERIFY(!v->picProgress()->isVisible());
     QVERIFY(v->parentWidget() == nullptr);
@@ -331,47 +334,95 @@ void MainWindowTest::toolBarActions() {
 }
 
 void MainWindowTest::navigatorDoubleClick() {
-    WindowRegistry& w = app_->windows();
-    QTest::mouseClick(mdi_->lblMemoryWindow(), Qt::LeftButton);
-
     // A single click does nothing.
+    calls_.log.clear();
     QTest::mouseClick(mdi_->lblNagigator(), Qt::LeftButton);
-    QVERIFY(!w.existing(guide_windows::frmNaviList));
-    QVERIFY(w.isShown(memwin_windows::frmDumpSel));
+    QVERIFY(calls_.log.isEmpty());
 
-    // Nor does a double-click while the version window is up, selector untouched.
+    // Nor does a double-click while the version window or a tour is up, selector
+    // untouched.
     QTest::mouseClick(mdi_->lblVersion(), Qt::LeftButton);
-    QTest::mouseClick(mdi_->lblMemoryWindow(), Qt::LeftButton);
+    calls_.log.clear();
     dblClick(mdi_->lblNagigator());
-    QVERIFY(!w.existing(guide_windows::frmNaviList));
-    QVERIFY(w.isShown(memwin_windows::frmDumpSel));
-    w.existingAs<FrmVersion>(core_windows::frmVersion)->hideVersion();
+    QVERIFY(calls_.log.isEmpty());
+    app_->windows().existingAs<FrmVersion>(core_windows::frmVersion)->hideVersion();
+    calls_.tourShown = true;
+    dblClick(mdi_->lblNagigator());
+    QVERIFY(calls_.log.isEmpty());
+    calls_.tourShown = false;
 
-    // Otherwise the tour list opens modal at the screen's bottom right, and ticks go on.
-    QRect placed;
+    // Otherwise the selector goes and the tour list opens; the tick runs on under a
+    // modal window.
     uint64_t stepsWhileOpen = 0;
+    app_->services().guide.openTourList = [&] {
+        calls_.record(QStringLiteral("openTourList"));
+        QDialog list;
+        onNextModal([&](QWidget* m) {
+            const uint64_t s = mdi_->simulationSteps();
+            if (QTest::qWaitFor([&] { return mdi_->simulationSteps() > s; }, 5000))
+                stepsWhileOpen = mdi_->simulationSteps() - s;
+            m->hide();
+        });
+        list.exec();
+    };
+    dblClick(mdi_->lblNagigator());
+    QCOMPARE(calls_.log, (QStringList{"hideSelector", "openTourList"}));
+    QVERIFY(stepsWhileOpen > 0);
+}
+
+void MainWindowTest::toolBarOpensTheProgramsWindows() {
+    // The program's own windows, as the tool bar's actions bring them up.
+    Shell shell(iniWith(), {registerCoreWindows, registerBoardWindows, registerMemwinWindows,
+                            registerGuideWindows});
+    shell.boot();
+    App& app = *shell.app;
+    FrmMDI* mdi = app.existingMainWindow();
+    WindowRegistry& w = app.windows();
+
+    for (int i = 0; i < 2; ++i) {
+        QTest::mouseClick(mdi->lblMemoryWindow(), Qt::LeftButton);
+        QVERIFY(w.isShown(memwin_windows::frmDumpSel));
+        QCOMPARE(clientPos(app, memwin_windows::frmDumpSel), QPoint(334, 0)); // 5910 - 900 twips
+    }
+    QTest::mouseClick(mdi->lblRunMode(0), Qt::LeftButton);
+    QVERIFY(!w.isShown(memwin_windows::frmDumpSel));
+
+    w.hide(memwin_windows::frmRegister);
+    QTest::mouseClick(mdi->lblMemoryWindow(), Qt::LeftButton);
+    QTest::mouseClick(mdi->lblRegisterWindow(), Qt::LeftButton);
+    QVERIFY(!w.isShown(memwin_windows::frmDumpSel));
+    QVERIFY(w.isShown(memwin_windows::frmRegister));
+
+    w.hide(guide_windows::frmHint);
+    QTest::mouseClick(mdi->lblRegisterHint(), Qt::LeftButton);
+    QVERIFY(w.isShown(guide_windows::frmHint));
+    QCOMPARE(mdi->mdiArea()->activeSubWindow(), w.frame(guide_windows::frmHint));
+    // Shown already: the click activates it.
+    mdi->mdiArea()->setActiveSubWindow(
+        qobject_cast<QMdiSubWindow*>(w.frame(memwin_windows::frmDumpCDIO)));
+    QTest::mouseClick(mdi->lblRegisterHint(), Qt::LeftButton);
+    QCOMPARE(mdi->mdiArea()->activeSubWindow(), w.frame(guide_windows::frmHint));
+
+    QTest::mouseClick(mdi->lblDefault(), Qt::LeftButton);
+    QVERIFY(w.isShown(board_windows::frmDefault));
+    QCOMPARE(w.frame(board_windows::frmDefault)->pos(), QPoint(313, 267)); // Left 4700, Top 4000
+    w.hide(board_windows::frmDefault);
+
+    // The tour list opens modal at the screen's bottom right, and comes up there again.
+    QRect placed, again;
     onNextModal([&](QWidget* m) {
         placed = m->frameGeometry();
-        const uint64_t s = mdi_->simulationSteps();
-        // The tick runs on under the modal window: its steps advance, however slowly.
-        if (QTest::qWaitFor([&] { return mdi_->simulationSteps() > s; }, 5000))
-            stepsWhileOpen = mdi_->simulationSteps() - s;
         m->hide();
     });
-    dblClick(mdi_->lblNagigator());
-    QVERIFY(!w.isShown(memwin_windows::frmDumpSel));
-    const QRect screen = mdi_->screen()->geometry();
+    dblClick(mdi->lblNagigator());
+    const QRect screen = mdi->screen()->geometry();
     QCOMPARE(placed.bottom() + 1, screen.height() - twipsToPx(500));
     QCOMPARE(placed.right() + 1, screen.width() - twipsToPx(50));
-    QVERIFY(stepsWhileOpen > 0);
-
-    // Opened again, hidden in between, it comes up at the same place.
-    QRect again;
     onNextModal([&](QWidget* m) {
         again = m->frameGeometry();
         m->hide();
     });
-    dblClick(mdi_->lblNagigator());
+    dblClick(mdi->lblNagigator());
     QCOMPARE(again, placed);
 }
 
@@ -418,6 +469,8 @@ void MainWindowTest::exitQuestion() {
 
     bool quitCalled = false;
     app_->quit = [&] { quitCalled = true; };
+    app_->windows().show(kStandInChild);
+    app_->windows().show(kStandInOwned);
     QPointer<FrmMDI> mdi = mdi_;
     answer(QMessageBox::Ok);
     mdi_->close();
@@ -435,7 +488,8 @@ void MainWindowTest::windowsPastTheEdgeScrollIntoView() {
     mdi_->showNormal();
     mdi_->resize(1366, 700);
     QMdiArea* area = mdi_->mdiArea();
-    QWidget* board = app_->windows().frame(board_windows::frmHard);
+    app_->windows().show(kStandInChild);
+    QWidget* board = app_->windows().frame(kStandInChild);
     QVERIFY(board);
     board->resize(1000, 875);
     QTRY_VERIFY(area->verticalScrollBar()->isVisible());

@@ -1,9 +1,9 @@
 // The message window, the message dialog and the beep.
 
-#include "board/ui/board_windows.h"
 #include "core/ui/frm_dialog.h"
 #include "core/ui/frm_message.h"
-#include "stand_ins.h"
+#include "support/shell.h"
+#include "support/user_input.h"
 
 #include <QCursor>
 #include <QFileInfo>
@@ -250,8 +250,6 @@ void MessagesTest::beepWithoutWaveFile() {
 
 void MessagesTest::beepWithWaveFile() {
     shell_->copyBeep();
-    Calls calls;
-    installFakes(*app_, calls);
     app_->openBeep();
     QVERIFY(app_->beep().ready());
     const int system = app_->beep().systemBeeps();

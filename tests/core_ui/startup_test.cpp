@@ -1,5 +1,6 @@
-// Start-up, the splash during it, and the restart, driven through the App with
-// stand-ins for the windows of the other subsystems.
+// Start-up, the splash during it, and the restart: the core's order of events with its
+// own stand-ins for the other subsystems (stand_ins.h), and the program's own windows
+// through the registrations main() makes.
 
 #include "board/ui/board_windows.h"
 #include "board/ui/register_board_windows.h"
@@ -13,8 +14,9 @@
 #include "stand_ins.h"
 
 #include <QLabel>
+#include <QMap>
+#include <QMdiArea>
 #include <QPointer>
-#include <QRegularExpression>
 
 using namespace sertavo;
 using namespace sertavo::test;
@@ -34,6 +36,15 @@ bool registersAfterStartUp(const SimState& st, uint8_t bcrLow) {
     return true;
 }
 
+// The splash's progress text while the splash is up, else an empty text.
+QString splashText(App& app) {
+    auto* v = app.windows().existingAs<FrmVersion>(core_windows::frmVersion);
+    return v && v->isVisible() ? v->lblProcess(0)->text().trimmed() : QString();
+}
+
+const std::vector<Registration> kTheProgram = {registerCoreWindows, registerBoardWindows,
+                                               registerMemwinWindows, registerGuideWindows};
+
 } // namespace
 
 class StartupTest : public QObject {
@@ -50,38 +61,53 @@ private slots:
 
 void StartupTest::recommendedSettings() {
     Shell shell;
-    auto& app = shell.app;
+    App& app = *shell.app;
     Calls calls;
-    installFakes(*app, calls);
+    installStandIns(app, calls);
+    // What the learner sees behind each call: the splash's progress text, the main
+    // window; and whether start-up is marked done.
+    QMap<QString, QString> splash;
+    bool maximisedAtLoad = false;
+    bool doneAtIndex = true;
+    QMdiArea* clientAtIndex = nullptr;
+    calls.onCall = [&](const QString& entry) {
+        splash[entry] = splashText(app);
+        if (entry == QStringLiteral("A load start-up")) {
+            const FrmMDI* mdi = app.existingMainWindow();
+            maximisedAtLoad =
+                mdi && mdi->isVisible() && mdi->windowState().testFlag(Qt::WindowMaximized);
+        }
+        if (entry == QStringLiteral("loadNaviIndex")) {
+            doneAtIndex = app.sim.st.startupDone;
+            clientAtIndex = app.mdiClientWnd();
+        }
+    };
     shell.boot();
 
-    WindowRegistry& w = app->windows();
-    const SimState& st = app->sim.st;
-    FrmMDI* mdi = app->existingMainWindow();
-    QVERIFY(mdi && mdi->isVisible());
+    // Each step for every subsystem, in the order they registered, before the next
+    // step: the early windows before the splash, the windows loaded behind it, the chip
+    // image prepared, then every window placed and the chosen ones opened; the tours'
+    // index last, then the registers.
+    QCOMPARE(calls.log,
+             (QStringList{"A beforeSplash", "B beforeSplash", "A load start-up", "B load start-up",
+                          "memoryCleared", "A place start-up", "B place start-up",
+                          "A openChosen start-up", "B openChosen start-up", "loadNaviIndex",
+                          "registersInitialised"}));
+    QCOMPARE(splash["A beforeSplash"], QString());
+    QCOMPARE(splash["A load start-up"], QStringLiteral("メインウィンドウロード中です。"));
+    QVERIFY(maximisedAtLoad);
+    QCOMPARE(splash["memoryCleared"], QStringLiteral("メモリ処理中です。"));
+    QCOMPARE(splash["A place start-up"], QStringLiteral("メモリ処理中です。"));
+    QVERIFY(!splash["loadNaviIndex"].isEmpty());
+    QVERIFY(!doneAtIndex);
+
+    FrmMDI* mdi = app.existingMainWindow();
     QCOMPARE(mdi->windowTitle(), QStringLiteral("Sertavo"));
-    QVERIFY(mdi->windowState() & Qt::WindowMaximized);
+    QCOMPARE(clientAtIndex, mdi->mdiArea());
+    QCOMPARE(app.mdiClientWnd(), mdi->mdiArea());
+    QVERIFY(!app.windows().existing(core_windows::frmVersion));
 
-    // Each subsystem's windows come up in the order the subsystems registered, each
-    // step for all of them before the next: the board window before the splash, then
-    // loading, placing and opening the chosen windows once the chip image is ready.
-    QCOMPARE(
-        calls.log.filter(QRegularExpression("^(create frmHard|setFormWidth|load |place |open )")),
-        (QStringList{"create frmHard", "setFormWidth", "load board", "load memory", "place memory",
-                     "place guide", "open memory", "open guide"}));
-    QVERIFY(w.isShown(board_windows::frmHard));
-    QCOMPARE(w.frame(board_windows::frmHard)->parentWidget(), mdi->mdiArea()->viewport());
-    QVERIFY(w.isShown(memwin_windows::frmRegister));
-    QCOMPARE(w.existing(memwin_windows::frmRegister)->parentWidget(), mdi);
-    QVERIFY(calls.registerRedraws > 0);
-    QVERIFY(w.isShown(memwin_windows::frmDumpCDIO));
-    QVERIFY(w.isShown(guide_windows::frmHint));
-    QCOMPARE(app->mdiClientWnd(), mdi->mdiArea());
-
-    // The splash has gone. Its bar counts the windows' own progress steps, which these
-    // stand-ins do not show (theProgramsWindowsAtTheirStartPositions).
-    QVERIFY(!w.existing(core_windows::frmVersion));
-
+    const SimState& st = app.sim.st;
     QVERIFY(st.startupDone);
     QCOMPARE(st.runMode, int16_t{kRun});
     QVERIFY(mdi->timTick().isActive());
@@ -92,7 +118,6 @@ void StartupTest::recommendedSettings() {
         QCOMPARE(st.chipMem[a], uint8_t{0});
     QVERIFY(registersAfterStartUp(st, 0x13));
     QCOMPARE(st.fullHalfBit, uint8_t{0x10});
-    QVERIFY(calls.refreshDumps >= 3); // the memory clear redrew the memory windows
 
     // The first tick starts the continuous scan of SA 1 to 5.
     mdi->timTick_Timer();
@@ -105,14 +130,12 @@ void StartupTest::recommendedSettings() {
 }
 
 void StartupTest::noSettingsFile() {
-    Shell shell(kNoSettingsFile);
-    auto& app = shell.app;
-    Calls calls;
-    installFakes(*app, calls);
+    Shell shell(kNoSettingsFile, kTheProgram);
+    App& app = *shell.app;
     shell.boot();
 
-    WindowRegistry& w = app->windows();
-    QVERIFY(app->existingMainWindow()->isVisible());
+    WindowRegistry& w = app.windows();
+    QVERIFY(app.existingMainWindow()->isVisible());
     QVERIFY(w.isShown(board_windows::frmHard));
     // Created, but nothing asks for them to be shown.
     for (WindowId id :
@@ -123,7 +146,7 @@ void StartupTest::noSettingsFile() {
     }
 
     // Memory clear off: the areas hold random bytes, the registers their start values.
-    const SimState& st = app->sim.st;
+    const SimState& st = app.sim.st;
     int zeros = 0;
     for (int a = 0; a < addr::kAreasEnd; ++a)
         zeros += st.chipMem[a] == 0;
@@ -147,8 +170,7 @@ void StartupTest::withTheProgramsOwnWindows() {
 }
 
 void StartupTest::theProgramsWindowsAtTheirStartPositions() {
-    Shell shell(iniWith(), {registerCoreWindows, registerBoardWindows, registerMemwinWindows,
-                            registerGuideWindows});
+    Shell shell(iniWith(), kTheProgram);
     auto& app = shell.app;
     shell.boot();
     WindowRegistry& w = app->windows();
@@ -176,11 +198,13 @@ void StartupTest::theProgramsWindowsAtTheirStartPositions() {
     w.move(memwin_windows::frmDumpCDIO, 3000, 3000);
     w.move(guide_windows::frmHint, 100, 100);
     w.show(board_windows::frmDefault);
+    const QPointer<QWidget> oldBoard = w.existing(board_windows::frmHard);
     const QPointer<QWidget> oldRegister = w.existing(memwin_windows::frmRegister);
+    const QPointer<QWidget> oldDump = w.existing(memwin_windows::frmDumpC17);
     const QPointer<QWidget> hint = w.existing(guide_windows::frmHint);
     restartSimulator(*app);
     atStart();
-    QVERIFY(oldRegister.isNull());
+    QVERIFY(oldBoard.isNull() && oldRegister.isNull() && oldDump.isNull());
     QCOMPARE(w.existing(guide_windows::frmHint), hint.data());
     QVERIFY(!w.isShown(board_windows::frmDefault));
 }
@@ -223,8 +247,7 @@ void StartupTest::progressTextsAndBar() {
 }
 
 void StartupTest::splashStaysUpUntilStartUpIsDone() {
-    Shell shell(iniWith(), {registerCoreWindows, registerBoardWindows, registerMemwinWindows,
-                            registerGuideWindows});
+    Shell shell(iniWith(), kTheProgram);
     auto& app = shell.app;
     bool checked = false;
     // The navigation index is read just before start-up is marked done.
@@ -250,21 +273,13 @@ void StartupTest::splashStaysUpUntilStartUpIsDone() {
 
 void StartupTest::restartEndsSingleCycleAndComesBackInRun() {
     Shell shell;
-    auto& app = shell.app;
+    App& app = *shell.app;
     Calls calls;
-    installFakes(*app, calls);
+    installStandIns(app, calls);
     shell.boot();
-    FrmMDI* mdi = app->existingMainWindow();
-    WindowRegistry& w = app->windows();
-    SimState& st = app->sim.st;
+    FrmMDI* mdi = app.existingMainWindow();
+    SimState& st = app.sim.st;
 
-    QPointer<QWidget> oldBoard = w.existing(board_windows::frmHard);
-    QPointer<QWidget> oldRegister = w.existing(memwin_windows::frmRegister);
-    QPointer<QWidget> oldDump = w.existing(memwin_windows::frmDumpC17);
-    QPointer<QWidget> hint = w.existing(guide_windows::frmHint);
-    calls.log.clear();
-    w.show(board_windows::frmDefault);
-    w.show(board_windows::frmKAIROZU);
     mdi->lblRunMode_Click(kSlow);
     // A single cycle over SA 1 to 3 is under way at SA 2.
     st.scanOnce = true;
@@ -274,38 +289,33 @@ void StartupTest::restartEndsSingleCycleAndComesBackInRun() {
     st.chipMem[addr::kSCR + 1] = 3;
     st.chipMem[0x123] = 0xAA;
 
-    // Ticks that run while the board window is rebuilt do nothing.
-    int runModeAtLoad = -1;
-    bool startupDoneAtLoad = true;
+    // Throughout, the run mode is "restarting" and start-up is not done, so a tick that
+    // comes while the windows are rebuilt does nothing; the chip image is ready before
+    // the windows load.
+    calls.log.clear();
+    QStringList whileRunning;
+    bool chipReadyAtLoad = false;
     const uint64_t stepsBefore = mdi->simulationSteps();
-    w.add(board_windows::frmHard, WindowPlace::MdiChild, [&](App& a) {
-        runModeAtLoad = a.sim.st.runMode;
-        startupDoneAtLoad = a.sim.st.startupDone;
-        mdi->timTick_Timer(); // a tick that comes meanwhile
-        return new FakeBoard(calls);
-    });
+    calls.onCall = [&](const QString& entry) {
+        if (st.runMode != kRestarting || st.startupDone) whileRunning << entry;
+        if (entry == QStringLiteral("A load restart")) {
+            chipReadyAtLoad = st.chipMem[0x123] == 0 && registersAfterStartUp(st, 0x13);
+            mdi->timTick_Timer(); // a tick that comes meanwhile
+        }
+    };
 
-    restartSimulator(*app);
-
-    QCOMPARE(runModeAtLoad, int{kRestarting});
-    QVERIFY(!startupDoneAtLoad);
-    QCOMPARE(mdi->simulationSteps(), stepsBefore);
+    restartSimulator(app);
 
     // Every subsystem's windows close first, then come up again as at start-up, without
-    // the board window's early step.
-    QCOMPARE(calls.log.filter(QRegularExpression("^(close|load|place|open|setFormWidth)")),
-             (QStringList{"close board", "close memory", "close guide", "load board", "load memory",
-                          "place memory", "place guide", "open memory", "open guide"}));
-    QVERIFY(oldBoard.isNull() && oldRegister.isNull() && oldDump.isNull());
-    QVERIFY(w.isShown(board_windows::frmHard));
-    QVERIFY(w.isShown(memwin_windows::frmRegister));
-    QVERIFY(w.isShown(memwin_windows::frmDumpCDIO));
-    QVERIFY(!w.isShown(memwin_windows::frmDumpC17));
-    QCOMPARE(w.existing(guide_windows::frmHint),
-             hint.data()); // hidden and shown again, not rebuilt
-    QVERIFY(w.isShown(guide_windows::frmHint));
-    QVERIFY(!w.isShown(board_windows::frmDefault));
-    QVERIFY(!w.isShown(board_windows::frmKAIROZU));
+    // the early step before the splash and without the tours' index; RUN is chosen as
+    // by its label, which closes the selector.
+    QCOMPARE(calls.log, (QStringList{"A closeForRestart", "B closeForRestart", "memoryCleared",
+                                     "registersInitialised", "A load restart", "B load restart",
+                                     "A place restart", "B place restart", "A openChosen restart",
+                                     "B openChosen restart", "hideSelector"}));
+    QVERIFY2(whileRunning.isEmpty(), qPrintable(whileRunning.join(", ")));
+    QVERIFY(chipReadyAtLoad);
+    QCOMPARE(mdi->simulationSteps(), stepsBefore);
 
     QVERIFY(st.startupDone);
     QCOMPARE(st.runMode, int16_t{kRun});
@@ -314,6 +324,7 @@ void StartupTest::restartEndsSingleCycleAndComesBackInRun() {
     QCOMPARE(mdi->shpTick()->width(), 51);
     QCOMPARE(mdi->lblRunMode(0)->palette().color(QPalette::Window), QColor(255, 224, 192));
     QCOMPARE(mdi->lblRunMode(2)->palette().color(QPalette::Window), QColor(255, 255, 192));
+    QCOMPARE(app.mdiClientWnd(), mdi->mdiArea());
 
     QVERIFY(!st.scanOnce && !st.scanContinuous);
     QCOMPARE(st.scanSA, uint8_t{0});

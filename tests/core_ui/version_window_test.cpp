@@ -1,7 +1,6 @@
 // The version window after start-up: shown from the tool bar, counting down, closed
 // by a click, never closed while a restart is running.
 
-#include "board/ui/board_windows.h"
 #include "core/ui/core_windows.h"
 #include "core/ui/frm_version.h"
 #include "core/ui/startup.h"
@@ -40,7 +39,7 @@ void VersionWindowTest::init() {
     shell_ = std::make_unique<Shell>(kNoSettingsFile);
     app_ = shell_->app.get();
     calls_ = {};
-    installFakes(*app_, calls_);
+    installStandIns(*app_, calls_);
     shell_->boot();
 }
 
@@ -133,21 +132,22 @@ void VersionWindowTest::activationRestartsCountdown() {
 }
 
 void VersionWindowTest::staysOpenWhileRestartRuns() {
-    // The restart's board window opens the version window while start-up is marked
-    // not done; it stays up until the restart has finished.
+    // The version window is opened while the restart rebuilds the windows, start-up
+    // marked not done; it stays up until the restart has finished.
     QPointer<FrmVersion> v;
     bool upAfterClicks = false;
     int intervalAfterClicks = 0;
-    app_->windows().add(board_windows::frmHard, WindowPlace::MdiChild, [&](App&) -> QWidget* {
+    calls_.onCall = [&](const QString& entry) {
+        if (entry != QStringLiteral("A load restart")) return;
         v = openFromToolBar();
         for (int i = 0; i < 8; ++i)
             v->timTimer_Timer();
         QTest::mouseClick(v, Qt::LeftButton);
         upAfterClicks = v->isVisible();
         intervalAfterClicks = v->timTimer().interval();
-        return new FakeBoard(calls_);
-    });
+    };
     restartSimulator(*app_);
+    QVERIFY(v);
     QVERIFY(upAfterClicks);
     QCOMPARE(intervalAfterClicks, 500);
     QVERIFY(v && v->isVisible());

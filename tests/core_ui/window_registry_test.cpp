@@ -6,9 +6,12 @@
 #include "core/ui/outer_place.h"
 #include "guide/ui/guide_windows.h"
 #include "memwin/ui/memwin_windows.h"
-#include "stand_ins.h"
+#include "support/shell.h"
+#include "support/user_input.h"
 
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QSet>
 #include <QWindow>

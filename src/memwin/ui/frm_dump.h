@@ -51,7 +51,6 @@ public:
     // the bus, by piMode; nothing at all for a hidden one.
     void setDumpHeaderLittle() { setDumpHeader(); }
     void setDumpHeaderBig() { setDumpHeader(); }
-    void setByteLayout() { applyLayout(0); }
     void setWordLayout() { applyLayout(1); }
     // Redraws the bytes that changed, or every byte, when shown.
     void refreshDump(DumpRedraw redraw = DumpRedraw::Changed);

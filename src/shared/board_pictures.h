@@ -1,6 +1,7 @@
 #pragma once
 // Which picture a part of the board window shows: an image of one of the window's image
-// lists (drawn by assets/board_images.h), or the part's own design picture.
+// lists (drawn by assets/board_images.h), or the part's own design picture. The board's
+// parts and the drawing code both number the pictures by it, so it lives below both.
 
 #include <cstdint>
 
