@@ -37,8 +37,6 @@ public:
     // --- public members
     // Sizes the window to the boards present.
     void setFormWidth() { logic_.setFormWidth(); }
-    void initCombo() { logic_.initCombo(); }
-    void chkSADup() { logic_.chkSADup(); }
 
     BoardLogic& logic() { return logic_; }
     BoardParts& parts() { return parts_; }
