@@ -15,6 +15,8 @@ using M = MouseAct;
 using B = BoardLogic;
 using Place = std::optional<PartPlace>;
 using Look = std::optional<LabelLook>;
+using V = PartView;
+using A = DesignArt;
 
 // A board handler, with the element's index where it takes one.
 template <auto Handler> void call(BoardLogic& b, int i) {
@@ -33,18 +35,33 @@ void on(BoardLogic& b, int i, MouseAct act) {
     if (act == Act2) call<Handler2>(b, i);
 }
 
+// The design picture of every element of a kind.
+template <DesignArt Art> std::optional<DesignArt> always(int) {
+    return Art;
+}
+
+// Item pos of a list whose items are a fixed table.
+template <const auto& Items> std::string itemOf(int pos) {
+    return std::string(Items[pos]);
+}
+constexpr FontSpec kList{FontFace::Gothic, 9.0f};
+constexpr FontSpec kListSA{FontFace::Gothic, 11.25f};
+
 constexpr LabelLook look(H h, int hi, int l, int t, FontSpec f = kDefault) {
     return {h, static_cast<int8_t>(hi), static_cast<int16_t>(l), static_cast<int16_t>(t), f};
 }
 
 // In the order of PartKind.
 constexpr std::array<PartKindRow, kPartKindCount> kRows = {{
-    {.kind = PartKind::picBoard, .place = [](int i) { return pick(kBoards, i); }},
+    {.kind = PartKind::picBoard,
+     .view = V::Holder,
+     .place = [](int i) { return pick(kBoards, i); }},
     {.kind = PartKind::picBOARD1_RXD,
      .place =
          [](int i) {
              return pick({onBoard(0, 0, 210, 660, 495), onBoard(0, 0, 780, 660, 495)}, i);
          },
+     .art = always<A::Connector>,
      .toolTip = [](const Part&) { return "コネクタ着脱"; },
      .cursor = Cursor::DblClick,
      .mouse = on<M::DblClick, &B::picBOARD1_RXD_DblClick>},
@@ -56,6 +73,7 @@ constexpr std::array<PartKindRow, kPartKindCount> kRows = {{
                           onBoard(5, 0, 0, 660, 495), onBoard(5, 0, 480, 660, 495)},
                          i);
          },
+     .art = always<A::Connector>,
      // Board No5's lower connector takes no cable.
      .toolTip = [](const Part& p) { return p.id.index == 5 ? "" : "コネクタ着脱"; },
      .cursor = Cursor::DblClick,
@@ -67,6 +85,7 @@ constexpr std::array<PartKindRow, kPartKindCount> kRows = {{
                           inWindow(690, 6585, 1080, 1800)},
                          i);
          },
+     .liesOver = true,
      .mouse = on<M::Click, &B::picCableUp_Click>},
     {.kind = PartKind::picCableDn,
      .place =
@@ -75,12 +94,15 @@ constexpr std::array<PartKindRow, kPartKindCount> kRows = {{
                           inWindow(690, 7890, 1080, 1800)},
                          i);
          },
+     .liesOver = true,
      .mouse = on<M::Click, &B::picCableDn_Click>},
     {.kind = PartKind::picBridge,
      .place =
          [](int i) {
              return pick({inWindow(7410, 3795, 810, 1350), inWindow(7410, 6945, 810, 1350)}, i);
          },
+     .art = always<A::Bridge>,
+     .liesOver = true,
      .toolTip = [](const Part&) { return "スレーブ基盤接続ケーブル"; },
      .cursor = Cursor::DblClick,
      .mouse = on<M::DblClick, &B::picBridge_DblClick>},
@@ -116,10 +138,13 @@ constexpr std::array<PartKindRow, kPartKindCount> kRows = {{
      .cursor = Cursor::DblClick,
      .mouse = on<M::DblClick, &B::picBPSS_DblClick>},
     {.kind = PartKind::picPI,
+     .view = V::InRow,
      .place = [](int i) -> Place {
          if (i >= 80) return std::nullopt;
          return at(H::FraPIO, i / 16, pinLeft(i % 16), 210, 165, 465);
      },
+     // Board No5's pins are switches or LEDs, each at its own size.
+     .sizesToPicture = [](int i) { return i >= 64; },
      .toolTip =
          [](const Part& p) {
              constexpr const char* kSwitch = "DI端子接続 入力ディップ・スイッチ";
@@ -130,6 +155,7 @@ constexpr std::array<PartKindRow, kPartKindCount> kRows = {{
      .cursor = Cursor::Click,
      .mouse = on<M::Click, &B::picPI_Click>},
     {.kind = PartKind::picPO,
+     .view = V::InRow,
      .place = [](int i) -> Place {
          if (i >= 64) return std::nullopt;
          return at(H::FraPIO, i / 16, pinLeft(i % 16) - 30, 900, 225, 240);
@@ -162,8 +188,11 @@ constexpr std::array<PartKindRow, kPartKindCount> kRows = {{
          },
      .toolTip = [](const Part&) { return "SE端子接続 LED(緑)"; }},
     {.kind = PartKind::picInt,
-     .place = [](int) -> Place { return onBoard(0, 2865, 450, 540, 675); }},
+     .place = [](int) -> Place { return onBoard(0, 2865, 450, 540, 675); },
+     .art = always<A::IntLamp>,
+     .liesOver = true},
     {.kind = PartKind::picPower,
+     .view = V::InRow,
      .place = [](int i) -> Place {
          if (i > 5) return std::nullopt;
          return at(H::Frame1, 0, kPowerLeft[i], 240, 225, 240);
@@ -174,6 +203,7 @@ constexpr std::array<PartKindRow, kPartKindCount> kRows = {{
     {.kind = PartKind::picTriangle,
      .place = [](int) -> Place { return onBoard(6, 1770, 900, 1440, 360); }},
     {.kind = PartKind::picShadow,
+     .view = V::Holder,
      .place = [](int i) -> Place {
          if (i > 6) return std::nullopt;
          PartPlace p = kBoards[i];
@@ -189,8 +219,10 @@ constexpr std::array<PartKindRow, kPartKindCount> kRows = {{
                           onBoard(5, 750, 90, 135, 300)},
                          i);
          },
+     .art = always<A::Terminator>,
      .toolTip = [](const Part&) { return "ターミネーション抵抗"; }},
     {.kind = PartKind::lblRt,
+     .view = V::Label,
      .label =
          [](int i) {
              return pick({look(H::Board, 0, 45, 37), look(H::Board, 0, 45, 77),
@@ -210,6 +242,7 @@ constexpr std::array<PartKindRow, kPartKindCount> kRows = {{
                           onBoard(5, 990, 360, 375, 255), onBoard(5, 990, 705, 375, 255)},
                          i);
          },
+     .art = always<A::PulseTransformer>,
      .toolTip = [](const Part&) { return "パルストランス(PTK880-X)"; }},
     {.kind = PartKind::picJumper,
      .place =
@@ -222,6 +255,7 @@ constexpr std::array<PartKindRow, kPartKindCount> kRows = {{
      .cursor = Cursor::DblClick,
      .mouse = on<M::DblClick, &B::picJumper_DblClick>},
     {.kind = PartKind::lblHF,
+     .view = V::Label,
      .label =
          [](int i) {
              return pick({look(H::Board, 0, 62, 136), look(H::Board, 1, 36, 72),
@@ -237,12 +271,14 @@ constexpr std::array<PartKindRow, kPartKindCount> kRows = {{
                           onBoard(3, 1500, 705, 435, 345), onBoard(5, 1500, 705, 435, 345)},
                          i);
          },
+     .art = always<A::Oscillator>,
      .toolTip = [](const Part&) { return "発振器"; },
      // The center's oscillator cannot be changed.
      .cursor = Cursor::DblClick,
-     .cursorFrom = 1,
+     .firstOperable = 1,
      .mouse = on<M::DblClick, &B::picClock_DblClick, M::Click, &B::picClock_Click>},
     {.kind = PartKind::lblClock,
+     .view = V::Label,
      .label =
          [](int i) {
              return pick({look(H::Board, 0, 171, 108), look(H::Board, 1, 100, 71),
@@ -318,6 +354,7 @@ constexpr std::array<PartKindRow, kPartKindCount> kRows = {{
                           onBoard(5, 585, 1650, 165, 150), onBoard(5, 1050, 1650, 165, 150)},
                          i);
          },
+     .art = always<A::STB>,
      .toolTip =
          [](const Part& p) {
              return p.id.index % 2 == 0 ? "DOデータ更新タイミング・ストローブ"
@@ -333,6 +370,9 @@ constexpr std::array<PartKindRow, kPartKindCount> kRows = {{
                           onBoard(4, 690, 150, 945, 945), onBoard(5, 2340, 360, 465, 465)},
                          i);
          },
+     .art = [](int i) -> std::optional<DesignArt> {
+         return i == 0 ? A::ChipTQ230 : (i == 5 ? A::ChipTQ220 : A::ChipTQ210);
+     },
      .toolTip =
          [](const Part& p) {
              static constexpr std::array<const char*, 6> kTips = {
@@ -345,6 +385,7 @@ constexpr std::array<PartKindRow, kPartKindCount> kRows = {{
      .mouse = on<M::DblClick, &B::picTQ2_DblClick>},
     {.kind = PartKind::picCPU,
      .place = [](int) -> Place { return onBoard(0, 3255, 450, 675, 675); },
+     .art = always<A::UserCPU>,
      .toolTip = [](const Part&) { return "CPU接続種別選択"; },
      .cursor = Cursor::DblClick,
      .mouse = on<M::DblClick, &B::picCPU_DblClick, M::Click, &B::picCPU_Click>},
@@ -355,6 +396,7 @@ constexpr std::array<PartKindRow, kPartKindCount> kRows = {{
                           onBoard(3, 5550, 810, 360, 1440), onBoard(4, 0, 810, 360, 1440)},
                          i);
          },
+     .art = always<A::FConn>,
      // The masters' connectors take a cascade board; the slaves' take nothing.
      .toolTip =
          [](const Part& p) {
@@ -370,6 +412,7 @@ constexpr std::array<PartKindRow, kPartKindCount> kRows = {{
                           onBoard(3, 5055, 1035, 480, 360), onBoard(4, 4005, 1005, 480, 360)},
                          i);
          },
+     .art = always<A::SDI>,
      .toolTip =
          [](const Part&) {
              return "シリアルデータを入力する回路です。ダブルクリックでデータの入力が可能です。";
@@ -382,7 +425,8 @@ constexpr std::array<PartKindRow, kPartKindCount> kRows = {{
              return pick({onBoard(1, 2865, 345, 1110, 330), onBoard(2, 1530, 345, 1095, 315),
                           onBoard(3, 2865, 345, 1110, 330), onBoard(4, 1530, 375, 1095, 315)},
                          i);
-         }},
+         },
+     .art = always<A::SerialInt>},
     {.kind = PartKind::picIOS,
      .place = [](int) -> Place { return onBoard(5, 4230, 1110, 375, 465); },
      .toolTip = [](const Part&) { return "IOS0-2端子接続 モード設定"; },
@@ -394,6 +438,7 @@ constexpr std::array<PartKindRow, kPartKindCount> kRows = {{
      .cursor = Cursor::DblClick,
      .mouse = on<M::DblClick, &B::picMode_DblClick, M::Click, &B::picMode_Click>},
     {.kind = PartKind::lblPBPSS,
+     .view = V::Label,
      .label = [](int) -> Look { return look(H::Board, 5, 143, 66, kSmall); },
      .caption = [](int) { return "BPSS-L"; },
      .toolTip = [](const Part&) { return "駆動クロック選択用の入力端子"; }},
@@ -407,8 +452,10 @@ constexpr std::array<PartKindRow, kPartKindCount> kRows = {{
              return pick({onBoard(5, 5610, 870, 165, 150), onBoard(5, 5610, 1050, 165, 150),
                           onBoard(5, 5610, 1230, 165, 150), onBoard(5, 5610, 1410, 165, 150)},
                          i);
-         }},
+         },
+     .art = always<A::CW>},
     {.kind = PartKind::lblPWMTitle,
+     .view = V::Label,
      .label = [](int i) -> Look {
          // Right-aligned at the terminals: the titles are 4, 5, 8 and 9 characters long.
          static constexpr std::array<int, 4> kChars = {4, 5, 8, 9};
@@ -422,45 +469,65 @@ constexpr std::array<PartKindRow, kPartKindCount> kRows = {{
              return pick(kTitles, i).value_or("");
          }},
     {.kind = PartKind::lblPWMSSA,
+     .view = V::Label,
      .label = [](int i) -> Look {
          if (i < 0 || i > 1) return std::nullopt;
          return look(H::Board, 5, 160, 79 + 14 * i, kSmall);
      },
      .caption = [](int i) { return i == 0 ? "SSA" : "SSB"; }},
     {.kind = PartKind::lblSTB2,
+     .view = V::Label,
      .label = [](int) -> Look { return look(H::Board, 5, 62, 121, kSmall); },
      .caption = [](int) { return "STB2"; }},
-    {.kind = PartKind::fraCounter, .place = [](int i) { return pick(kFraCounter, i); }},
+    {.kind = PartKind::fraCounter,
+     .view = V::Holder,
+     .place = [](int i) { return pick(kFraCounter, i); }},
     {.kind = PartKind::picPWMBridge,
-     .place = [](int) -> Place { return inWindow(7380, 10140, 900, 690); }},
+     .place = [](int) -> Place { return inWindow(7380, 10140, 900, 690); },
+     .art = always<A::PWMBridge>,
+     .liesOver = true},
     {.kind = PartKind::picPWM,
      .place = [](int) -> Place { return onBoard(6, 330, 90, 360, 480); },
+     .art = always<A::PWMDrive>,
      .toolTip =
          [](const Part&) { return "PWMモータドライブ回路。ダブルクリックで回路図を表示します。"; },
      .cursor = Cursor::DblClick,
      .mouse = on<M::DblClick, &B::picPWM_DblClick>},
     {.kind = PartKind::cmbSA,
+     .view = V::List,
      .place =
          [](int i) {
              return pick({onBoard(1, 450, 2160, 855, 345), onBoard(3, 450, 2160, 885, 345),
                           onBoard(5, 450, 2340, 885, 345)},
                          i);
-         }},
+         },
+     .list = ListItems{kSAItemCount, saItemText, kListSA}},
     {.kind = PartKind::cmbClock,
+     .view = V::List,
      .place =
          [](int i) {
              return pick({onBoard(0, 4485, 630, 1005, 300), onBoard(1, 1350, 1020, 885, 300),
                           onBoard(3, 1335, 1020, 885, 300), onBoard(5, 1335, 1050, 885, 300)},
                          i);
-         }},
+         },
+     .list = ListItems{int(kClockItems.size()), itemOf<kClockItems>, kList}},
+    // The bus-type and IOS lists lie in the window, over the boards.
     {.kind = PartKind::cmbCPUType,
-     .place = [](int) -> Place { return inWindow(4320, 1140, 1815, 300); }},
+     .view = V::List,
+     .place = [](int) -> Place { return inWindow(4320, 1140, 1815, 300); },
+     .liesOver = true,
+     .list = ListItems{int(kBusTypeTexts.size()), itemOf<kBusTypeTexts>, kList}},
     {.kind = PartKind::cmbIOS,
-     .place = [](int) -> Place { return inWindow(4320, 10710, 3285, 300); }},
+     .view = V::List,
+     .place = [](int) -> Place { return inWindow(4320, 10710, 3285, 300); },
+     .liesOver = true,
+     .list = ListItems{int(kIOSItems.size()), itemOf<kIOSItems>, kList}},
     {.kind = PartKind::cmbMode,
-     .place = [](int) -> Place { return onBoard(5, 3210, 630, 1815, 300); }},
+     .view = V::List,
+     .place = [](int) -> Place { return onBoard(5, 3210, 630, 1815, 300); },
+     .list = ListItems{int(kModeItems.size()), itemOf<kModeItems>, kList}},
     // The motor timer is no part: no place, no mouse.
-    {.kind = PartKind::timMotor},
+    {.kind = PartKind::timMotor, .view = V::None},
 }};
 
 constexpr bool rowsInKindOrder() {
@@ -469,6 +536,16 @@ constexpr bool rowsInKindOrder() {
     return true;
 }
 static_assert(rowsInKindOrder());
+
+// A label row has the look of one, a list row its items.
+constexpr bool rowsShowWhatTheyHave() {
+    for (const PartKindRow& r : kRows) {
+        if ((r.view == PartView::Label) != (r.label != nullptr)) return false;
+        if ((r.view == PartView::List) != r.list.has_value()) return false;
+    }
+    return true;
+}
+static_assert(rowsShowWhatTheyHave());
 
 } // namespace
 
@@ -481,6 +558,20 @@ std::optional<PartPlace> designPlace(PartId id) {
     return row.place ? row.place(id.index) : std::nullopt;
 }
 
+std::optional<DesignArt> designArtOf(PartId id) {
+    const PartKindRow& row = partKindRow(id.kind);
+    return row.art ? row.art(id.index) : std::nullopt;
+}
+
+bool sizesToPicture(PartId id) {
+    const PartKindRow& row = partKindRow(id.kind);
+    return row.sizesToPicture && row.sizesToPicture(id.index);
+}
+
+bool operable(PartId id) {
+    return id.index >= partKindRow(id.kind).firstOperable;
+}
+
 std::optional<LabelLook> labelLook(PartId id) {
     const PartKindRow& row = partKindRow(id.kind);
     return row.label ? row.label(id.index) : std::nullopt;
@@ -489,6 +580,16 @@ std::optional<LabelLook> labelLook(PartId id) {
 const char* toolTipOf(const Part& part) {
     const PartKindRow& row = partKindRow(part.id.kind);
     return row.toolTip ? row.toolTip(part) : "";
+}
+
+int listItemCount(PartKind list) {
+    const PartKindRow& row = partKindRow(list);
+    return row.list ? row.list->count : 0;
+}
+
+std::string listItemText(PartKind list, int pos) {
+    if (pos < 0 || pos >= listItemCount(list)) return {};
+    return partKindRow(list).list->text(pos);
 }
 
 } // namespace sertavo

@@ -78,6 +78,7 @@ private:
     void buildHolders();
     void buildParts();
     void buildStatics();
+    void buildLabel(Part& part);
     void buildList(Part& part, QWidget* holder, const PartPlace& place);
     QWidget* holderWidget(Holder holder, int index) const;
     void setWidget(PartId id, QWidget* w);
