@@ -58,9 +58,10 @@ void BoardLogic::resetIntLamp() {
 
 void BoardLogic::resetDIPSwitches() {
     auto& p = parts();
-    for (auto& pin : p.picPI) {
-        p.setTag(pin, "I0");
-        p.setPicture(pin, kPinOff);
+    // A freshly built window's switches are already off: each is drawn all the same.
+    for (int sw = 0; sw < kInputSwitchCount; ++sw) {
+        wiring().setInputSwitch(sw, false);
+        view_.show({WiringItem::InputSwitch, uint8_t(sw)});
     }
     for (int i = 0; i < 4; ++i) {
         p.setPicture(p.picSSA[i], kLyingOff);

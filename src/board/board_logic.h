@@ -130,6 +130,8 @@ private:
     void applyStartupWiring();
     void initMouseCursors();
     void placeTerminators();
+    // Line cable 0 is plugged into center jack `jack` (0 RXD1, 1 RXD2).
+    bool pluggedAtJack(int jack);
     void setFullHalf(bool full);
     void showList(Part& list, bool shown);
     void setSACursors(int b, Cursor c);

@@ -62,7 +62,7 @@ constexpr std::array<PartKindRow, kPartKindCount> kRows = {{
              return pick({onBoard(0, 0, 210, 660, 495), onBoard(0, 0, 780, 660, 495)}, i);
          },
      .art = always<A::Connector>,
-     .toolTip = [](const Part&) { return "コネクタ着脱"; },
+     .toolTip = [](const Part&, const Wiring&) { return "コネクタ着脱"; },
      .cursor = Cursor::DblClick,
      .mouse = on<M::DblClick, &B::picBOARD1_RXD_DblClick>},
     {.kind = PartKind::picBOARD2_RXD,
@@ -75,7 +75,7 @@ constexpr std::array<PartKindRow, kPartKindCount> kRows = {{
          },
      .art = always<A::Connector>,
      // Board No5's lower connector takes no cable.
-     .toolTip = [](const Part& p) { return p.id.index == 5 ? "" : "コネクタ着脱"; },
+     .toolTip = [](const Part& p, const Wiring&) { return p.id.index == 5 ? "" : "コネクタ着脱"; },
      .cursor = Cursor::DblClick,
      .mouse = on<M::DblClick, &B::picBOARD2_RXD_DblClick>},
     {.kind = PartKind::picCableUp,
@@ -103,7 +103,7 @@ constexpr std::array<PartKindRow, kPartKindCount> kRows = {{
          },
      .art = always<A::Bridge>,
      .liesOver = true,
-     .toolTip = [](const Part&) { return "スレーブ基盤接続ケーブル"; },
+     .toolTip = [](const Part&, const Wiring&) { return "スレーブ基盤接続ケーブル"; },
      .cursor = Cursor::DblClick,
      .mouse = on<M::DblClick, &B::picBridge_DblClick>},
     {.kind = PartKind::picSSA,
@@ -115,7 +115,7 @@ constexpr std::array<PartKindRow, kPartKindCount> kRows = {{
                          i);
          },
      .toolTip =
-         [](const Part& p) {
+         [](const Part& p, const Wiring&) {
              return p.id.index == 0 ? "DI取得タイミング設定ディップ・スイッチ"
                                     : "DI取り込みタイミング設定ディップ・スイッチ";
          },
@@ -129,12 +129,13 @@ constexpr std::array<PartKindRow, kPartKindCount> kRows = {{
                           onBoard(5, 2700, 1410, 465, 165)},
                          i);
          },
-     .toolTip = [](const Part&) { return "DI取得ハンドシェーク設定ディップ・スイッチ"; },
+     .toolTip = [](const Part&,
+                   const Wiring&) { return "DI取得ハンドシェーク設定ディップ・スイッチ"; },
      .cursor = Cursor::DblClick,
      .mouse = on<M::DblClick, &B::picSSB_DblClick>},
     {.kind = PartKind::picBPSS,
      .place = [](int) -> Place { return onBoard(5, 2700, 990, 465, 165); },
-     .toolTip = [](const Part&) { return "駆動クロック選択用の入力端子"; },
+     .toolTip = [](const Part&, const Wiring&) { return "駆動クロック選択用の入力端子"; },
      .cursor = Cursor::DblClick,
      .mouse = on<M::DblClick, &B::picBPSS_DblClick>},
     {.kind = PartKind::picPI,
@@ -146,11 +147,13 @@ constexpr std::array<PartKindRow, kPartKindCount> kRows = {{
      // Board No5's pins are switches or LEDs, each at its own size.
      .sizesToPicture = [](int i) { return i >= 64; },
      .toolTip =
-         [](const Part& p) {
-             constexpr const char* kSwitch = "DI端子接続 入力ディップ・スイッチ";
+         [](const Part& p, const Wiring& w) {
              // Board No5's pins are switches or LEDs by the IOS mode.
-             if (p.id.index < 64 || p.tag.empty()) return kSwitch;
-             return p.tag[0] == 'O' ? "IO端子接続 LED(緑）" : "IO端子接続 入力ディップ・スイッチ";
+             const int i = p.id.index;
+             if (i < kBoard5FirstSwitch) return "DI端子接続 入力ディップ・スイッチ";
+             return w.pinRole(i - kBoard5FirstSwitch) == PinRole::Output
+                        ? "IO端子接続 LED(緑）"
+                        : "IO端子接続 入力ディップ・スイッチ";
          },
      .cursor = Cursor::Click,
      .mouse = on<M::Click, &B::picPI_Click>},
@@ -160,17 +163,17 @@ constexpr std::array<PartKindRow, kPartKindCount> kRows = {{
          if (i >= 64) return std::nullopt;
          return at(H::FraPIO, i / 16, pinLeft(i % 16) - 30, 900, 225, 240);
      },
-     .toolTip = [](const Part&) { return "DO端子接続 LED(緑）"; }},
+     .toolTip = [](const Part&, const Wiring&) { return "DO端子接続 LED(緑）"; }},
     {.kind = PartKind::picScanLed,
      .place = [](int) -> Place { return onBoard(0, 90, 1740, 225, 240); },
-     .toolTip = [](const Part&) { return "スキャン端子接続 LED(緑)"; }},
+     .toolTip = [](const Part&, const Wiring&) { return "スキャン端子接続 LED(緑)"; }},
     {.kind = PartKind::picChkLED,
      .place =
          [](int i) {
              return pick({onBoard(0, 1620, 1590, 225, 240), onBoard(0, 1620, 1875, 225, 240)}, i);
          },
      .toolTip =
-         [](const Part& p) {
+         [](const Part& p, const Wiring&) {
              return p.id.index == 0 ? "#CHK1端子接続 LED(赤)" : "#CHK2端子接続 LED(赤)";
          }},
     {.kind = PartKind::picB1_LED,
@@ -178,7 +181,7 @@ constexpr std::array<PartKindRow, kPartKindCount> kRows = {{
          if (i != 5) return std::nullopt; // only board No5's MON LED exists
          return onBoard(5, 180, 1350, 225, 240);
      },
-     .toolTip = [](const Part&) { return "#MON端子接続 LED(緑)"; }},
+     .toolTip = [](const Part&, const Wiring&) { return "#MON端子接続 LED(緑)"; }},
     {.kind = PartKind::picSE,
      .place =
          [](int i) {
@@ -186,7 +189,7 @@ constexpr std::array<PartKindRow, kPartKindCount> kRows = {{
                           onBoard(3, 5280, 660, 225, 240), onBoard(4, 4260, 690, 225, 240)},
                          i);
          },
-     .toolTip = [](const Part&) { return "SE端子接続 LED(緑)"; }},
+     .toolTip = [](const Part&, const Wiring&) { return "SE端子接続 LED(緑)"; }},
     {.kind = PartKind::picInt,
      .place = [](int) -> Place { return onBoard(0, 2865, 450, 540, 675); },
      .art = always<A::IntLamp>,
@@ -197,7 +200,7 @@ constexpr std::array<PartKindRow, kPartKindCount> kRows = {{
          if (i > 5) return std::nullopt;
          return at(H::Frame1, 0, kPowerLeft[i], 240, 225, 240);
      },
-     .toolTip = [](const Part&) { return "この表示はTQ220内部の状態です"; }},
+     .toolTip = [](const Part&, const Wiring&) { return "この表示はTQ220内部の状態です"; }},
     {.kind = PartKind::imgBelt,
      .place = [](int) -> Place { return onBoard(6, 360, 1260, 4500, 1515); }},
     {.kind = PartKind::picTriangle,
@@ -220,7 +223,7 @@ constexpr std::array<PartKindRow, kPartKindCount> kRows = {{
                          i);
          },
      .art = always<A::Terminator>,
-     .toolTip = [](const Part&) { return "ターミネーション抵抗"; }},
+     .toolTip = [](const Part&, const Wiring&) { return "ターミネーション抵抗"; }},
     {.kind = PartKind::lblRt,
      .view = V::Label,
      .label =
@@ -231,7 +234,7 @@ constexpr std::array<PartKindRow, kPartKindCount> kRows = {{
                          i);
          },
      .caption = [](int) { return "Rt"; },
-     .toolTip = [](const Part&) { return "ターミネーション抵抗"; }},
+     .toolTip = [](const Part&, const Wiring&) { return "ターミネーション抵抗"; }},
     {.kind = PartKind::picPTR,
      .place =
          [](int i) {
@@ -243,7 +246,7 @@ constexpr std::array<PartKindRow, kPartKindCount> kRows = {{
                          i);
          },
      .art = always<A::PulseTransformer>,
-     .toolTip = [](const Part&) { return "パルストランス(PTK880-X)"; }},
+     .toolTip = [](const Part&, const Wiring&) { return "パルストランス(PTK880-X)"; }},
     {.kind = PartKind::picJumper,
      .place =
          [](int i) {
@@ -251,7 +254,7 @@ constexpr std::array<PartKindRow, kPartKindCount> kRows = {{
                           onBoard(3, 1095, 990, 150, 330), onBoard(5, 1095, 990, 150, 330)},
                          i);
          },
-     .toolTip = [](const Part&) { return "Full／Half 切替ジャンパ・スイッチ"; },
+     .toolTip = [](const Part&, const Wiring&) { return "Full／Half 切替ジャンパ・スイッチ"; },
      .cursor = Cursor::DblClick,
      .mouse = on<M::DblClick, &B::picJumper_DblClick>},
     {.kind = PartKind::lblHF,
@@ -263,7 +266,7 @@ constexpr std::array<PartKindRow, kPartKindCount> kRows = {{
                          i);
          },
      .caption = [](int) { return "JMP-F"; },
-     .toolTip = [](const Part&) { return "Full／Half 切替ジャンパ・スイッチ"; }},
+     .toolTip = [](const Part&, const Wiring&) { return "Full／Half 切替ジャンパ・スイッチ"; }},
     {.kind = PartKind::picClock,
      .place =
          [](int i) {
@@ -272,7 +275,7 @@ constexpr std::array<PartKindRow, kPartKindCount> kRows = {{
                          i);
          },
      .art = always<A::Oscillator>,
-     .toolTip = [](const Part&) { return "発振器"; },
+     .toolTip = [](const Part&, const Wiring&) { return "発振器"; },
      // The center's oscillator cannot be changed.
      .cursor = Cursor::DblClick,
      .firstOperable = 1,
@@ -286,7 +289,7 @@ constexpr std::array<PartKindRow, kPartKindCount> kRows = {{
                          i);
          },
      .caption = [](int i) { return i == 0 ? "48MHz" : "24MHz"; },
-     .toolTip = [](const Part&) { return "発振器"; }},
+     .toolTip = [](const Part&, const Wiring&) { return "発振器"; }},
     {.kind = PartKind::picSA,
      .place =
          [](int i) {
@@ -296,7 +299,7 @@ constexpr std::array<PartKindRow, kPartKindCount> kRows = {{
                          i);
          },
      .toolTip =
-         [](const Part& p) {
+         [](const Part& p, const Wiring&) {
              const int i = p.id.index;
              return i == 2 || i == 3 ? "" : "ステーション・アドレス値(SA)の設定";
          },
@@ -310,7 +313,7 @@ constexpr std::array<PartKindRow, kPartKindCount> kRows = {{
                           onBoard(4, 4005, 270, 465, 375), onBoard(5, 5175, 270, 465, 375)},
                          i);
          },
-     .toolTip = [](const Part&) { return "リセット押しボタン・スイッチ"; },
+     .toolTip = [](const Part&, const Wiring&) { return "リセット押しボタン・スイッチ"; },
      .cursor = Cursor::DblClick,
      // Pressed by the second press of a double-click, released by any button-up.
      .mouse = on<M::DblClick, &B::picReset_DblClick, M::Up, &B::picReset_MouseUp>},
@@ -323,7 +326,7 @@ constexpr std::array<PartKindRow, kPartKindCount> kRows = {{
                          i);
          },
      .toolTip =
-         [](const Part& p) {
+         [](const Part& p, const Wiring&) {
              return p.id.index == 4 ? "IO強制クリア プッシュ・スイッチ"
                                     : "DO強制クリア プッシュ・スイッチ";
          },
@@ -337,7 +340,7 @@ constexpr std::array<PartKindRow, kPartKindCount> kRows = {{
          return at(H::FraCounter, i / 6, counterLeft(i / 6, i % 6), 210, 255, 450);
      },
      .toolTip =
-         [](const Part& p) {
+         [](const Part& p, const Wiring&) {
              return p.id.index >= kBoard5CountInput
                         ? "12ビット・カウンタ 入力端子接続 プッシュ・スイッチ"
                         : "16ビット・カウンタ 入力端子接続 プッシュ・スイッチ";
@@ -356,7 +359,7 @@ constexpr std::array<PartKindRow, kPartKindCount> kRows = {{
          },
      .art = always<A::STB>,
      .toolTip =
-         [](const Part& p) {
+         [](const Part& p, const Wiring&) {
              return p.id.index % 2 == 0 ? "DOデータ更新タイミング・ストローブ"
                                         : "DIデータ取り込みタイミング・ストローブ";
          },
@@ -374,7 +377,7 @@ constexpr std::array<PartKindRow, kPartKindCount> kRows = {{
          return i == 0 ? A::ChipTQ230 : (i == 5 ? A::ChipTQ220 : A::ChipTQ210);
      },
      .toolTip =
-         [](const Part& p) {
+         [](const Part& p, const Wiring&) {
              static constexpr std::array<const char*, 6> kTips = {
                  "ボード接続図(TQ230)",          "ボード接続図(TQ210)-マスタ",
                  "ボード接続図(TQ210)-スレーブ", "ボード接続図(TQ210)-マスタ",
@@ -386,7 +389,7 @@ constexpr std::array<PartKindRow, kPartKindCount> kRows = {{
     {.kind = PartKind::picCPU,
      .place = [](int) -> Place { return onBoard(0, 3255, 450, 675, 675); },
      .art = always<A::UserCPU>,
-     .toolTip = [](const Part&) { return "CPU接続種別選択"; },
+     .toolTip = [](const Part&, const Wiring&) { return "CPU接続種別選択"; },
      .cursor = Cursor::DblClick,
      .mouse = on<M::DblClick, &B::picCPU_DblClick, M::Click, &B::picCPU_Click>},
     {.kind = PartKind::picFConn,
@@ -399,7 +402,7 @@ constexpr std::array<PartKindRow, kPartKindCount> kRows = {{
      .art = always<A::FConn>,
      // The masters' connectors take a cascade board; the slaves' take nothing.
      .toolTip =
-         [](const Part& p) {
+         [](const Part& p, const Wiring&) {
              const int i = p.id.index;
              return i == 0 || i == 2 ? "スレーブ基盤接続コネクタ" : "";
          },
@@ -414,7 +417,7 @@ constexpr std::array<PartKindRow, kPartKindCount> kRows = {{
          },
      .art = always<A::SDI>,
      .toolTip =
-         [](const Part&) {
+         [](const Part&, const Wiring&) {
              return "シリアルデータを入力する回路です。ダブルクリックでデータの入力が可能です。";
          },
      .cursor = Cursor::DblClick,
@@ -429,19 +432,19 @@ constexpr std::array<PartKindRow, kPartKindCount> kRows = {{
      .art = always<A::SerialInt>},
     {.kind = PartKind::picIOS,
      .place = [](int) -> Place { return onBoard(5, 4230, 1110, 375, 465); },
-     .toolTip = [](const Part&) { return "IOS0-2端子接続 モード設定"; },
+     .toolTip = [](const Part&, const Wiring&) { return "IOS0-2端子接続 モード設定"; },
      .cursor = Cursor::DblClick,
      .mouse = on<M::DblClick, &B::picIOS_DblClick, M::Click, &B::picIOS_Click>},
     {.kind = PartKind::picMode,
      .place = [](int) -> Place { return at(H::FraCounter, 4, 510, 210, 270, 465); },
-     .toolTip = [](const Part&) { return "CM0,1端子接続 カウンタモード設定"; },
+     .toolTip = [](const Part&, const Wiring&) { return "CM0,1端子接続 カウンタモード設定"; },
      .cursor = Cursor::DblClick,
      .mouse = on<M::DblClick, &B::picMode_DblClick, M::Click, &B::picMode_Click>},
     {.kind = PartKind::lblPBPSS,
      .view = V::Label,
      .label = [](int) -> Look { return look(H::Board, 5, 143, 66, kSmall); },
      .caption = [](int) { return "BPSS-L"; },
-     .toolTip = [](const Part&) { return "駆動クロック選択用の入力端子"; }},
+     .toolTip = [](const Part&, const Wiring&) { return "駆動クロック選択用の入力端子"; }},
     {.kind = PartKind::picNoise,
      .place = [](int) -> Place { return inWindow(300, 3270, 330, 465); },
      .cursor = Cursor::Click,
@@ -490,7 +493,9 @@ constexpr std::array<PartKindRow, kPartKindCount> kRows = {{
      .place = [](int) -> Place { return onBoard(6, 330, 90, 360, 480); },
      .art = always<A::PWMDrive>,
      .toolTip =
-         [](const Part&) { return "PWMモータドライブ回路。ダブルクリックで回路図を表示します。"; },
+         [](const Part&, const Wiring&) {
+             return "PWMモータドライブ回路。ダブルクリックで回路図を表示します。";
+         },
      .cursor = Cursor::DblClick,
      .mouse = on<M::DblClick, &B::picPWM_DblClick>},
     {.kind = PartKind::cmbSA,
@@ -577,9 +582,9 @@ std::optional<LabelLook> labelLook(PartId id) {
     return row.label ? row.label(id.index) : std::nullopt;
 }
 
-const char* toolTipOf(const Part& part) {
+const char* toolTipOf(const Part& part, const Wiring& wiring) {
     const PartKindRow& row = partKindRow(part.id.kind);
-    return row.toolTip ? row.toolTip(part) : "";
+    return row.toolTip ? row.toolTip(part, wiring) : "";
 }
 
 int listItemCount(PartKind list) {

@@ -8,6 +8,7 @@
 
 #include "board/board_layout.h"
 #include "board/board_parts.h"
+#include "core/wiring.h"
 
 #include <cstdint>
 #include <optional>
@@ -59,7 +60,7 @@ struct PartKindRow {
     // Lists: their items.
     std::optional<ListItems> list = std::nullopt;
     // The hover text (UTF-8); none or empty for no text.
-    const char* (*toolTip)(const Part& part) = nullptr;
+    const char* (*toolTip)(const Part& part, const Wiring& wiring) = nullptr;
     // The elements before `firstOperable` are disabled and keep the arrow; the load
     // gives the others `cursor`.
     Cursor cursor = Cursor::Arrow;
@@ -77,7 +78,7 @@ bool sizesToPicture(PartId id);
 // Whether the element can be operated at all.
 bool operable(PartId id);
 std::optional<LabelLook> labelLook(PartId id);
-const char* toolTipOf(const Part& part); // "" for none
+const char* toolTipOf(const Part& part, const Wiring& wiring); // "" for none
 
 // Number of items and the text of item `pos` of the list part `list` (0 and "" for a
 // part that is no list, or a position it does not have).

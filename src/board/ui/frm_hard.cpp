@@ -210,7 +210,7 @@ void FrmHard::buildLabel(Part& part) {
     l->adjustSize();
     l->move(look->left, look->top);
     l->setVisible(part.visible);
-    const QString tip = QString::fromUtf8(toolTipOf(part));
+    const QString tip = partToolTip(part);
     if (!tip.isEmpty()) l->setToolTip(tip);
     setWidget(part.id, l);
 }
@@ -374,6 +374,10 @@ void FrmHard::updateMotorTimer() {
 
 void FrmHard::partMouse(PartId id, MouseAct act) {
     if (const auto mouse = partKindRow(id.kind).mouse) mouse(logic_, id.index, act);
+}
+
+QString FrmHard::partToolTip(const Part& part) {
+    return QString::fromUtf8(toolTipOf(part, app_.sim.wiring));
 }
 
 PartId FrmHard::listId(const QComboBox* combo) const {

@@ -74,6 +74,7 @@ protected:
 private:
     void partChanged(PartId id) override;
     void partMouse(PartId id, MouseAct act) override;
+    QString partToolTip(const Part& part) override;
 
     void buildHolders();
     void buildParts();
