@@ -51,7 +51,8 @@ void BoardLogic::picBOARD1_RXD_DblClick(int i) {
     if (pluggedAtJack(i)) {
         wiring().setCablePlugged(0, false);
     } else {
-        // A cable plugged into the other jack moves here in one step.
+        // A cable plugged into the other jack moves here in one step; still plugged, it
+        // changes nothing in the wiring, so its jacks are drawn anew here.
         p.setTop(p.picCableUp[0], i == 0 ? kTopAtRxd1 : kTopAtRxd2);
         wiring().setCablePlugged(0, true);
         view_.show({WiringItem::Cable, 0});

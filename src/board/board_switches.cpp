@@ -127,14 +127,14 @@ void BoardLogic::clearBoard5Counter() {
 void BoardLogic::picPI_Click(int k) {
     if (k < 0 || k >= kInputSwitchCount) return;
     // Board No5's output and unused pins are no switches.
-    if (k >= kBoard5FirstSwitch && wiring().pinRole(k - kBoard5FirstSwitch) != PinRole::Input)
-        return;
+    const int board5Pin = k - kBoard5FirstSwitch;
+    if (board5Pin >= 0 && wiring().pinRole(board5Pin) != PinRole::Input) return;
     int byte = k / 8;
     int bit = k & 7;
-    if (k >= 64 && k <= 67 && sim_.st.board5IOS == 7) {
+    if (board5Pin >= 0 && board5Pin <= 3 && sim_.st.board5IOS == 7) {
         // DI bits 0-11 carry the counter: pins 0-3 move up to bits 12-15.
         byte = 9;
-        bit = (k - 64) + 4;
+        bit = board5Pin + 4;
     }
     const uint8_t mask = static_cast<uint8_t>(1u << bit);
     const bool on = !wiring().inputSwitch(k);
