@@ -5,8 +5,6 @@
 namespace sertavo {
 
 namespace {
-// An upper end of cable 0 above this Top (pixels) lies at RXD1, any other at RXD2.
-constexpr int16_t kRxd2Boundary = 40;
 constexpr int16_t kTopAtRxd1 = 24;
 constexpr int16_t kTopAtRxd2 = 62;
 } // namespace
@@ -14,7 +12,7 @@ constexpr int16_t kTopAtRxd2 = 62;
 void BoardLogic::picCableUp_Click(int i) {
     switch (i) {
     case 0:
-        picBOARD1_RXD_DblClick(parts().picCableUp[0].top < kRxd2Boundary ? 0 : 1);
+        picBOARD1_RXD_DblClick(cable0Jack(parts()));
         break;
     case 1:
         picBOARD2_RXD_DblClick(1);
@@ -43,36 +41,32 @@ void BoardLogic::picCableDn_Click(int i) {
     }
 }
 
+bool BoardLogic::pluggedAtJack(int jack) {
+    return wiring().cablePlugged(0) && cable0Jack(parts()) == jack;
+}
+
 void BoardLogic::picBOARD1_RXD_DblClick(int i) {
     if (i < 0 || i > 1) return;
     auto& p = parts();
-    if (p.picBOARD1_RXD[i].isOn()) {
+    if (pluggedAtJack(i)) {
         wiring().setCablePlugged(0, false);
-        p.setTag(p.picBOARD1_RXD[i], "0");
     } else {
+        // A cable plugged into the other jack moves here in one step; still plugged, it
+        // changes nothing in the wiring, so its jacks are drawn anew here.
         p.setTop(p.picCableUp[0], i == 0 ? kTopAtRxd1 : kTopAtRxd2);
         wiring().setCablePlugged(0, true);
-        p.setTag(p.picBOARD1_RXD[i], "1");
-        p.setTag(p.picBOARD1_RXD[1 - i], "0");
+        view_.show({WiringItem::Cable, 0});
     }
     placeTerminators();
     chkSADup();
 }
 
 void BoardLogic::picBOARD2_RXD_DblClick(int i) {
-    auto& p = parts();
     Wiring& w = wiring();
     switch (i) {
     case 0:
-        if (w.cablePlugged(0)) {
-            w.setCablePlugged(0, false);
-            p.setTag(p.picBOARD1_RXD[0], "0");
-            p.setTag(p.picBOARD1_RXD[1], "0");
-        } else {
-            // The upper end stays where it lies and plugs into that jack.
-            w.setCablePlugged(0, true);
-            p.setTag(p.picBOARD1_RXD[p.picCableUp[0].top < kRxd2Boundary ? 0 : 1], "1");
-        }
+        // The upper end stays where it lies and plugs into that jack.
+        w.setCablePlugged(0, !w.cablePlugged(0));
         break;
     case 1:
     case 2:
@@ -95,8 +89,8 @@ void BoardLogic::placeTerminators() {
         p.setVisible(p.picTermR[t], v);
         p.setVisible(p.lblRt[t], v);
     };
-    show(0, p.picBOARD1_RXD[0].isOn());
-    show(1, p.picBOARD1_RXD[1].isOn());
+    show(0, pluggedAtJack(0));
+    show(1, pluggedAtJack(1));
 
     // The last board the line reaches: 0 center, 1 No1, 2 No3, 3 No5.
     int last = 0;
@@ -121,10 +115,9 @@ void BoardLogic::picBridge_DblClick(int i) {
 }
 
 void BoardLogic::applyStartupWiring() {
-    auto& p = parts();
     const Settings& s = sim_.settings;
     if (s.cableConnection == 1) {
-        if (!p.picBOARD1_RXD[0].isOn()) picBOARD1_RXD_DblClick(0);
+        if (!pluggedAtJack(0)) picBOARD1_RXD_DblClick(0);
         if (!wiring().cablePlugged(1)) picBOARD2_RXD_DblClick(1);
         if (!wiring().cablePlugged(2)) picBOARD2_RXD_DblClick(3);
     }

@@ -34,10 +34,11 @@ void BoardLogic::setIOSPins(std::string_view pattern, bool pwm) {
     auto& p = parts();
     auto& st = sim_.st;
     Wiring& w = wiring();
-    for (int k = 0; k < 16 && k < static_cast<int>(pattern.size()); ++k) {
+    for (int k = 0; k < kBoard5PinCount && k < static_cast<int>(pattern.size()); ++k) {
         const PinRole role = roleOf(pattern[pattern.size() - 1 - k]);
-        w.setPinRole(k, role);
         // Every input switch opens, also that of a pin that stays an input.
+        if (role == PinRole::Input) w.setInputSwitch(kBoard5FirstSwitch + k, false);
+        w.setPinRole(k, role);
         if (role == PinRole::Input) view_.show({WiringItem::PinRole, uint8_t(k)});
     }
     st.boardDI[8] = 0;

@@ -27,15 +27,16 @@ PartPlace holderPlace(Holder holder, int index) {
 }
 
 std::span<const StaticPicture> staticPictures() {
+    static constexpr const char* kTRXTip = "差動伝送ドライバ／レシーバ";
     static constexpr std::array<StaticPicture, 8> kPictures = {{
-        {"picTRX(0)", StaticArt::TRX, onBoard(0, 1470, 210, 450, 300)},
-        {"picTRX(1)", StaticArt::TRX, onBoard(0, 1470, 780, 450, 300)},
-        {"picTRX(2)", StaticArt::TRX, onBoard(1, 1500, 330, 450, 300)},
-        {"picTRX(3)", StaticArt::TRX, onBoard(3, 1500, 330, 450, 300)},
-        {"picTRX(4)", StaticArt::TRX, onBoard(5, 1500, 330, 450, 300)},
-        {"picCableRole(0)", StaticArt::CableRole, inWindow(165, 1410, 1680, 1320)},
-        {"picCableRole(1)", StaticArt::CableRole, inWindow(165, 4230, 1680, 1320)},
-        {"picCableRole(2)", StaticArt::CableRole, inWindow(165, 7470, 1680, 1320)},
+        {"picTRX(0)", DesignArt::TRX, onBoard(0, 1470, 210, 450, 300), kTRXTip},
+        {"picTRX(1)", DesignArt::TRX, onBoard(0, 1470, 780, 450, 300), kTRXTip},
+        {"picTRX(2)", DesignArt::TRX, onBoard(1, 1500, 330, 450, 300), kTRXTip},
+        {"picTRX(3)", DesignArt::TRX, onBoard(3, 1500, 330, 450, 300), kTRXTip},
+        {"picTRX(4)", DesignArt::TRX, onBoard(5, 1500, 330, 450, 300), kTRXTip},
+        {"picCableRole(0)", DesignArt::CableRole, inWindow(165, 1410, 1680, 1320)},
+        {"picCableRole(1)", DesignArt::CableRole, inWindow(165, 4230, 1680, 1320)},
+        {"picCableRole(2)", DesignArt::CableRole, inWindow(165, 7470, 1680, 1320)},
     }};
     return kPictures;
 }

@@ -3,6 +3,8 @@
 // on them) and where they lie, and the pictures and captions that never change. Where
 // each part sits is in its kind's row (part_kinds.h).
 
+#include "shared/board_pictures.h"
+
 #include <cstdint>
 #include <span>
 
@@ -29,11 +31,11 @@ inline constexpr int kBoard5ClearInput = 25;
 PartPlace holderPlace(Holder holder, int index);
 
 // Pictures that never change and carry no state.
-enum class StaticArt : uint8_t { TRX, CableRole };
 struct StaticPicture {
     const char* name;
-    StaticArt art;
+    DesignArt art;
     PartPlace place;
+    const char* toolTip = nullptr; // UTF-8; none for no text
 };
 std::span<const StaticPicture> staticPictures();
 

@@ -13,41 +13,6 @@ std::string saItemText(int pos) {
     return buf;
 }
 
-int listItemCount(PartKind list) {
-    switch (list) {
-    case PartKind::cmbSA:
-        return kSAItemCount;
-    case PartKind::cmbClock:
-        return static_cast<int>(kClockItems.size());
-    case PartKind::cmbCPUType:
-        return static_cast<int>(kBusTypeTexts.size());
-    case PartKind::cmbIOS:
-        return static_cast<int>(kIOSItems.size());
-    case PartKind::cmbMode:
-        return static_cast<int>(kModeItems.size());
-    default:
-        return 0;
-    }
-}
-
-std::string listItemText(PartKind list, int pos) {
-    if (pos < 0 || pos >= listItemCount(list)) return {};
-    switch (list) {
-    case PartKind::cmbSA:
-        return saItemText(pos);
-    case PartKind::cmbClock:
-        return std::string(kClockItems[pos]);
-    case PartKind::cmbCPUType:
-        return std::string(kBusTypeTexts[pos]);
-    case PartKind::cmbIOS:
-        return std::string(kIOSItems[pos]);
-    case PartKind::cmbMode:
-        return std::string(kModeItems[pos]);
-    default:
-        return {};
-    }
-}
-
 BoardLogic::BoardLogic(Simulator& sim, BoardHost& host, BoardParts& parts)
     : sim_(sim), host_(host), parts_(parts), view_(sim.wiring, parts) {
     parts_.resetToDesign();
@@ -93,9 +58,10 @@ void BoardLogic::resetIntLamp() {
 
 void BoardLogic::resetDIPSwitches() {
     auto& p = parts();
-    for (auto& pin : p.picPI) {
-        p.setTag(pin, "I0");
-        p.setPicture(pin, kPinOff);
+    // A freshly built window's switches are already off: each is drawn all the same.
+    for (int sw = 0; sw < kInputSwitchCount; ++sw) {
+        wiring().setInputSwitch(sw, false);
+        view_.show({WiringItem::InputSwitch, uint8_t(sw)});
     }
     for (int i = 0; i < 4; ++i) {
         p.setPicture(p.picSSA[i], kLyingOff);
@@ -122,8 +88,7 @@ void BoardLogic::initMouseCursors() {
     auto& p = parts();
     p.forEach([&](Part& part) {
         const PartKindRow& row = partKindRow(part.id.kind);
-        if (row.cursor != Cursor::Arrow && part.id.index >= row.cursorFrom)
-            p.setCursor(part, row.cursor);
+        if (row.cursor != Cursor::Arrow && operable(part.id)) p.setCursor(part, row.cursor);
     });
 }
 

@@ -35,9 +35,6 @@ inline constexpr int kSAItemCount = kMaxSA;
 
 // Item `pos` of the station-address lists: "0x01" .. "0x3F".
 std::string saItemText(int pos);
-// Number of items and the text of item `pos` of the list part `list`.
-int listItemCount(PartKind list);
-std::string listItemText(PartKind list, int pos);
 
 // Pin patterns of board No5 by IOS mode: the character at position 16 - k (from 1)
 // gives pin k: 'I' input, 'O' output, '*' not used.
@@ -133,6 +130,8 @@ private:
     void applyStartupWiring();
     void initMouseCursors();
     void placeTerminators();
+    // Line cable 0 is plugged into center jack `jack` (0 RXD1, 1 RXD2).
+    bool pluggedAtJack(int jack);
     void setFullHalf(bool full);
     void showList(Part& list, bool shown);
     void setSACursors(int b, Cursor c);

@@ -116,7 +116,6 @@ struct Part {
     // Drop-down lists: the selected item, -1 while none is.
     int16_t listIndex = -1;
 
-    bool tagIs(std::string_view s) const { return tag == s; }
     // "1" means plugged / on / attached; "0" and empty both mean off.
     bool isOn() const { return tag.size() == 1 && tag[0] == '1'; }
 };

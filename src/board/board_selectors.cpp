@@ -2,6 +2,7 @@
 // for two reachable boards answering to one station address.
 
 #include "board/board_logic.h"
+#include "board/part_kinds.h"
 #include "platform/number_text.h"
 
 namespace sertavo {

@@ -125,27 +125,24 @@ void BoardLogic::clearBoard5Counter() {
 // --- input DIP switches of the pins
 
 void BoardLogic::picPI_Click(int k) {
-    if (k < 0 || k > 79) return;
-    auto& p = parts();
-    Part& pin = p.picPI[k];
-    if (pin.tag.empty() || pin.tag[0] != 'I') return;
+    if (k < 0 || k >= kInputSwitchCount) return;
+    // Board No5's output and unused pins are no switches.
+    const int board5Pin = k - kBoard5FirstSwitch;
+    if (board5Pin >= 0 && wiring().pinRole(board5Pin) != PinRole::Input) return;
     int byte = k / 8;
     int bit = k & 7;
-    if (k >= 64 && k <= 67 && sim_.st.board5IOS == 7) {
+    if (board5Pin >= 0 && board5Pin <= 3 && sim_.st.board5IOS == 7) {
         // DI bits 0-11 carry the counter: pins 0-3 move up to bits 12-15.
         byte = 9;
-        bit = (k - 64) + 4;
+        bit = board5Pin + 4;
     }
-    uint8_t mask = static_cast<uint8_t>(1u << bit);
-    if (pin.tag == "I1") {
-        p.setPicture(pin, kPinOff);
-        p.setTag(pin, "I0");
-        sim_.st.boardDI[byte] &= static_cast<uint8_t>(~mask);
-    } else {
-        p.setPicture(pin, kPinOn);
-        p.setTag(pin, "I1");
+    const uint8_t mask = static_cast<uint8_t>(1u << bit);
+    const bool on = !wiring().inputSwitch(k);
+    wiring().setInputSwitch(k, on);
+    if (on)
         sim_.st.boardDI[byte] |= mask;
-    }
+    else
+        sim_.st.boardDI[byte] &= static_cast<uint8_t>(~mask);
 }
 
 // --- strobe switches and terminals

@@ -16,6 +16,10 @@ constexpr Picture redLed(bool lit) {
 }
 } // namespace
 
+int cable0Jack(const BoardParts& parts) {
+    return parts.picCableUp[0].top < kRxd2Top ? 0 : 1;
+}
+
 WiringView::WiringView(Wiring& wiring, BoardParts& parts) : wiring_(wiring), parts_(parts) {
     wiring_.setObserver(this);
 }
@@ -28,16 +32,12 @@ void WiringView::show(WiringChange item) {
     BoardParts& p = parts_;
     const Wiring& w = wiring_;
     const int i = item.index;
-    // An LED part and its tag: "O1" lit, "O0" dark.
-    auto showLed = [&](Part& led, bool lit) {
-        p.setPicture(led, greenLed(lit));
-        p.setTag(led, lit ? "O1" : "O0");
-    };
     switch (item.item) {
     case WiringItem::Cable: {
         const bool plugged = w.cablePlugged(i);
         p.setPicture(p.picCableUp[i], {Ils::Cable, static_cast<int16_t>(plugged ? 2 : 1)});
         p.setPicture(p.picCableDn[i], {Ils::Cable, static_cast<int16_t>(plugged ? 4 : 3)});
+        if (i == 0) showCenterJacks();
         break;
     }
     case WiringItem::Cascade:
@@ -46,6 +46,11 @@ void WiringView::show(WiringChange item) {
         break;
     case WiringItem::Handshake:
         p.setPicture(p.picSSB[i], w.handshake(i) ? kLyingOn : kLyingOff);
+        break;
+    case WiringItem::InputSwitch:
+        // Board No5's pins show their switch only while they are inputs.
+        if (i < kBoard5FirstSwitch || w.pinRole(i - kBoard5FirstSwitch) == PinRole::Input)
+            showSwitch(i);
         break;
     case WiringItem::PinRole:
         showPin(i);
@@ -57,7 +62,7 @@ void WiringView::show(WiringChange item) {
     case WiringItem::Board5Outputs:
         for (int pin = kBoard5PinCount - 1; pin >= 0; --pin)
             if (w.pinRole(pin) == PinRole::Output)
-                showLed(p.picPI[64 + pin], (w.board5Outputs() >> pin) & 1);
+                showLed(p.picPI[kBoard5FirstSwitch + pin], (w.board5Outputs() >> pin) & 1);
         break;
     case WiringItem::SerialLed:
         p.setPicture(p.picSE[i], greenLed(w.serialLed(i)));
@@ -107,25 +112,41 @@ void WiringView::show(WiringChange item) {
     }
 }
 
-// A pin that becomes an input comes up as an open switch; an output shows its LED.
+// The center jacks: "1" at the one cable 0 is plugged into, "0" at the other.
+void WiringView::showCenterJacks() {
+    BoardParts& p = parts_;
+    const int jack = wiring_.cablePlugged(0) ? cable0Jack(p) : -1;
+    for (int j = 0; j < 2; ++j)
+        p.setTag(p.picBOARD1_RXD[j], jack == j ? "1" : "0");
+}
+
+void WiringView::showSwitch(int sw) {
+    BoardParts& p = parts_;
+    const bool on = wiring_.inputSwitch(sw);
+    p.setPicture(p.picPI[sw], on ? kPinOn : kPinOff);
+    p.setTag(p.picPI[sw], on ? "I1" : "I0");
+}
+
+void WiringView::showLed(Part& led, bool lit) {
+    parts_.setPicture(led, greenLed(lit));
+    parts_.setTag(led, lit ? "O1" : "O0");
+}
+
+// A pin that is an input shows its switch; an output its LED.
 void WiringView::showPin(int pin) {
     BoardParts& p = parts_;
-    Part& part = p.picPI[64 + pin];
+    Part& part = p.picPI[kBoard5FirstSwitch + pin];
     switch (wiring_.pinRole(pin)) {
     case PinRole::Input:
-        p.setPicture(part, kPinOff);
+        showSwitch(kBoard5FirstSwitch + pin);
         p.setTop(part, kInputPinTop);
-        p.setTag(part, "I0");
         p.setVisible(part, true);
         break;
-    case PinRole::Output: {
-        const bool lit = (wiring_.board5Outputs() >> pin) & 1;
-        p.setPicture(part, greenLed(lit));
+    case PinRole::Output:
+        showLed(part, (wiring_.board5Outputs() >> pin) & 1);
         p.setTop(part, kOutputPinTop);
-        p.setTag(part, lit ? "O1" : "O0");
         p.setVisible(part, true);
         break;
-    }
     case PinRole::Unused:
         p.setVisible(part, false);
         break;

@@ -1,7 +1,8 @@
 #pragma once
 // The boards as the scan engine meets them, each thing named by what it is rather than by
 // the picture that shows it. The board window sets what the user wires and switches: the
-// line cables, the cascade boards, the handshake switches, the roles of board No5's pins.
+// line cables, the cascade boards, the handshake switches, the pins' input switches, the
+// roles of board No5's pins.
 // The engine and the boards' buttons set what lights: the LEDs, the interrupt lamp and
 // board No5's PWM load. The board window draws the model and is told of every real
 // change, item by item, so that it redraws that item alone.
@@ -21,6 +22,10 @@ inline constexpr int kSatelliteCount = 5;
 inline constexpr int kDOBoardCount = 4;
 // Board No5's pins.
 inline constexpr int kBoard5PinCount = 16;
+// Input switches: pin p of board b (0 No1 .. 4 No5) is switch 16 * b + p; board No5's
+// are those of its pins that are inputs.
+inline constexpr int kInputSwitchCount = 16 * kSatelliteCount;
+inline constexpr int kBoard5FirstSwitch = 16 * (kSatelliteCount - 1);
 
 enum class PinRole : uint8_t { Input, Output, Unused };
 
@@ -60,6 +65,7 @@ enum class WiringItem : uint8_t {
     Cable,
     Cascade,
     Handshake,
+    InputSwitch,
     PinRole,
     // lit by the engine and the boards
     DOLeds,
@@ -104,6 +110,9 @@ public:
     bool cascadeAttached(int cascade) const { return cascades_[cascade]; }
     // SSB: board `board` (0..4) hands over a DI word read while its station is in error.
     bool handshake(int board) const { return handshakes_[board]; }
+    // Input switch `sw` is on. The DI words are the engine's (boardDI): a board's reset
+    // clears them while its switches stay as they are.
+    bool inputSwitch(int sw) const { return inputSwitches_[sw]; }
     PinRole pinRole(int pin) const { return pinRoles_[pin]; }
 
     void setCablePlugged(int cable, bool plugged) {
@@ -114,6 +123,9 @@ public:
     }
     void setHandshake(int board, bool on) {
         change(handshakes_[board], on, {WiringItem::Handshake, uint8_t(board)});
+    }
+    void setInputSwitch(int sw, bool on) {
+        change(inputSwitches_[sw], on, {WiringItem::InputSwitch, uint8_t(sw)});
     }
     void setPinRole(int pin, PinRole role) {
         change(pinRoles_[pin], role, {WiringItem::PinRole, uint8_t(pin)});
@@ -197,6 +209,7 @@ private:
     std::array<bool, kCableCount> cables_{};
     std::array<bool, kCascadeCount> cascades_{};
     std::array<bool, kSatelliteCount> handshakes_{};
+    std::array<bool, kInputSwitchCount> inputSwitches_{};
     std::array<PinRole, kBoard5PinCount> pinRoles_{};
     std::array<uint16_t, kDOBoardCount> doLeds_{};
     uint16_t board5Outputs_ = 0;

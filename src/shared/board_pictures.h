@@ -1,7 +1,8 @@
 #pragma once
 // Which picture a part of the board window shows: an image of one of the window's image
-// lists (drawn by assets/board_images.h), or the part's own design picture. The board's
-// parts and the drawing code both number the pictures by it, so it lives below both.
+// lists (drawn by assets/board_images.h), or the part's own design picture (drawn by
+// assets/design_art.h). The board's parts and the drawing code both number the pictures
+// by it, so it lives below both.
 
 #include <cstdint>
 
@@ -30,6 +31,32 @@ struct Picture {
     Ils list = Ils::Design;
     int16_t image = 0; // 1-based index into the list
     friend bool operator==(Picture, Picture) = default;
+};
+
+// The design pictures of the parts that never change their picture: chips, connectors,
+// passives, terminals, the coiled cable middles and the bridges. A part shows its design
+// picture while its Picture is of Ils::Design; which design picture that is, its kind's
+// row says (board/part_kinds.h).
+enum class DesignArt : uint8_t {
+    ChipTQ230,        // picTQ2(0), the center board's chip
+    ChipTQ210,        // picTQ2(1..4)
+    ChipTQ220,        // picTQ2(5)
+    UserCPU,          // picCPU
+    Connector,        // picBOARD1_RXD, picBOARD2_RXD: a line jack, mouth to the left
+    Terminator,       // picTermR
+    PulseTransformer, // picPTR
+    TRX,              // picTRX
+    Oscillator,       // picClock
+    CableRole,        // picCableRole: the coiled middle of a line cable
+    Bridge,           // picBridge: the cascade cable between two boards
+    FConn,            // picFConn: the cascade connector on a board's edge
+    PWMBridge,        // picPWMBridge: the wires from board No5 to the PWM board
+    SDI,              // picSDI: the serial data input
+    SerialInt,        // picSerialInt: arrow "SERIAL DATA" pointing left, into the chip
+    STB,              // picSTB: strobe test terminal
+    CW,               // picCW: PWM wire terminal
+    PWMDrive,         // picPWM: the motor driver
+    IntLamp,          // picInt's design picture: both interrupt arrows (ilsInt image 4)
 };
 
 // Image numbers of the LED lists.

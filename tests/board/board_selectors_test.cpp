@@ -1,5 +1,6 @@
 // The setting selectors and the station-address check.
 
+#include "board/part_kinds.h"
 #include "board_fixture.h"
 
 namespace sertavo::test {

@@ -39,11 +39,20 @@ TEST_F(BoardTest, Board5PinsMapByIOSMode) {
     runCycles();
     EXPECT_EQ(sim.st.word(kDIWord5), 0x1000);
 
-    // A pin shown as an output LED ignores clicks.
+    // A pin shown as an output LED ignores clicks, and so does a hidden one, which keeps
+    // the state its switch had.
     choose(parts.cmbIOS, 5);
     board->picPI_Click(70);
     EXPECT_EQ(parts.picPI[70].tag, "O0");
     EXPECT_EQ(sim.st.boardDI[8], 0);
+    choose(parts.cmbIOS, 0);
+    board->picPI_Click(64 + 12);
+    choose(parts.cmbIOS, 7);
+    ASSERT_FALSE(parts.picPI[64 + 12].visible);
+    EXPECT_EQ(parts.picPI[64 + 12].tag, "I1");
+    board->picPI_Click(64 + 12);
+    EXPECT_EQ(parts.picPI[64 + 12].tag, "I1");
+    EXPECT_EQ(sim.st.boardDI[9], 0x00);
 }
 
 TEST_F(BoardTest, CenterResetStopsTheScan) {
@@ -128,6 +137,12 @@ TEST_F(BoardTest, Board5ResetClearsCounterBitsButKeepsPins12To15) {
     EXPECT_EQ(parts.picB1_LED[5].picture, kLedRedDark);
     board->picReset_MouseUp(5);
     EXPECT_FALSE(sim.st.board5Reset);
+
+    // The next click turns the switch off; its DI bit stays clear.
+    board->picPI_Click(65);
+    EXPECT_EQ(parts.picPI[65].tag, "I0");
+    EXPECT_EQ(parts.picPI[65].picture, kPinOff);
+    EXPECT_EQ(sim.st.boardDI[9], 0x00);
 }
 
 TEST_F(BoardTest, CounterCountsOnReleaseAndWrapsAt16Bits) {

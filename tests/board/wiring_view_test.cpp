@@ -35,6 +35,41 @@ TEST_F(WiringViewTest, DOLedsShowTheirBoardsWord) {
         EXPECT_EQ(parts.picPO[i].tag, "O1") << i;
 }
 
+TEST_F(WiringViewTest, InputSwitchesShowOnOrOffWithTheirTags) {
+    wiring.setInputSwitch(3, true);
+    EXPECT_EQ(parts.picPI[3].tag, "I1");
+    EXPECT_EQ(parts.picPI[3].picture, kPinOn);
+    wiring.setInputSwitch(3, false);
+    EXPECT_EQ(parts.picPI[3].tag, "I0");
+    EXPECT_EQ(parts.picPI[3].picture, kPinOff);
+
+    // Board No5's pin shows its switch only while it is an input.
+    wiring.setPinRole(0, PinRole::Output);
+    wiring.setInputSwitch(kBoard5FirstSwitch, true);
+    EXPECT_EQ(parts.picPI[64].tag, "O0");
+    EXPECT_EQ(parts.picPI[64].picture, kLedDark);
+    wiring.setPinRole(0, PinRole::Input);
+    EXPECT_EQ(parts.picPI[64].tag, "I1");
+    EXPECT_EQ(parts.picPI[64].picture, kPinOn);
+}
+
+TEST_F(WiringViewTest, CenterJacksTellWhereCable0IsPlugged) {
+    EXPECT_EQ(parts.picBOARD1_RXD[0].tag, ""); // nothing drawn yet
+    wiring.setCablePlugged(0, true);           // the end lies at RXD1 at design
+    EXPECT_EQ(parts.picBOARD1_RXD[0].tag, "1");
+    EXPECT_EQ(parts.picBOARD1_RXD[1].tag, "0");
+    parts.setTop(parts.picCableUp[0], 62);
+    view.show({WiringItem::Cable, 0});
+    EXPECT_EQ(parts.picBOARD1_RXD[0].tag, "0");
+    EXPECT_EQ(parts.picBOARD1_RXD[1].tag, "1");
+    wiring.setCablePlugged(0, false);
+    EXPECT_EQ(parts.picBOARD1_RXD[0].tag, "0");
+    EXPECT_EQ(parts.picBOARD1_RXD[1].tag, "0");
+    // The other cables have no center jack.
+    wiring.setCablePlugged(1, true);
+    EXPECT_EQ(parts.picBOARD1_RXD[1].tag, "0");
+}
+
 TEST_F(WiringViewTest, Board5DrawsOnlyItsOutputPins) {
     for (int k = 0; k < 16; ++k)
         wiring.setPinRole(k, PinRole::Output);

@@ -10,9 +10,13 @@
 #include "memwin/ui/memwin_windows.h"
 #include "platform/ui/outside_picture.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QImage>
 #include <QMdiArea>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using namespace sertavo;
 using namespace sertavo::test;
@@ -67,6 +71,29 @@ void switchTransfer(BoardProgram& p) {
     dblClick(p.part(PartKind::picJumper, 1));
 }
 
+// A picture of the given size with a red top-left and a blue bottom-right pixel, written
+// as PNG under a diagram's name: a few hundred bytes for a picture larger than the screen.
+void writeDiagram(BoardProgram& p, const std::string& name, QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    image.setPixel(0, 0, qRgb(255, 0, 0));
+    image.setPixel(size.width() - 1, size.height() - 1, qRgb(0, 0, 255));
+    QByteArray png;
+    QBuffer buffer(&png);
+    QVERIFY(buffer.open(QIODevice::WriteOnly));
+    QVERIFY(image.save(&buffer, "PNG"));
+    QDir(p.folder()).mkdir(QStringLiteral("Kairozu"));
+    p.write(QString::fromStdString(std::string(kKairozuFolder) + "/" + name), png);
+}
+
+// Where the picture box's pixel lies in the scroll area's view of it; a null point when
+// the view does not show it.
+QPoint shownAt(FrmKairozu* k, QPoint pixel) {
+    QWidget* view = k->scrollArea()->viewport();
+    const QPoint at = k->picKAIROZU()->mapTo(view, pixel);
+    return view->rect().contains(at) ? at : QPoint();
+}
+
 FrmPelmo* commentary(BoardProgram& p) {
     return p.app->windows().existingAs<FrmPelmo>(board_windows::frmPelmo);
 }
@@ -85,6 +112,7 @@ private slots:
     void cascadeAttachRedrawsTheMastersDiagramAndDetachHidesIt();
     void iosChangeRedrawsOnlyBoardNo5sDiagram();
     void missingOrDamagedPictureNamesTheFile();
+    void pictureLargerThanTheClientAreaScrollsInAWindowThatStaysInIt();
     void activationHidesTheMemoryWindowSelector();
     void strobeSwitchTogglesAndExplains();
     void strobeTerminalExplainsWithoutSwitching();
@@ -93,6 +121,9 @@ private slots:
 void DiagramAndCommentaryTest::chipOpensItsDiagramWhichFollowsTheJumpers() {
     BoardProgram p(openingIni({}, {{"CPUTYPE", "1"}}));
     linkDiagrams(p);
+    // As on a screen of 1366x768: room for the window at its place.
+    p.mainWindow()->showNormal();
+    p.mainWindow()->resize(1366, 740);
     dblClick(p.part(PartKind::picTQ2, 0));
     verifyDiagram(p, "TQ230_FULL_8BIT.BMP");
     FrmKairozu* k = diagram(p);
@@ -198,6 +229,63 @@ void DiagramAndCommentaryTest::missingOrDamagedPictureNamesTheFile() {
     p.write(QStringLiteral("Kairozu/TQ210_FULL_NEST.BMP"), whole);
     switchTransfer(p); // Half
     verifyDiagram(p, "TQ210_FULL_NEST.BMP");
+}
+
+void DiagramAndCommentaryTest::pictureLargerThanTheClientAreaScrollsInAWindowThatStaysInIt() {
+    BoardProgram p; // the main window fills the screen
+    QWidget* area = p.mainWindow()->mdiArea()->viewport();
+    const QSize screen = p.mainWindow()->screen()->size();
+    const QRect inArea(QPoint(0, 0), area->size());
+    struct Case {
+        QSize picture;
+        bool across; // scrolls from left to right
+        bool down;
+    };
+    const Case cases[] = {{QSize(screen.width() + 400, 120), true, false},
+                          {QSize(200, screen.height() + 400), false, true},
+                          {screen + QSize(400, 400), true, true}};
+    for (const Case& c : cases) {
+        writeDiagram(p, "TQ230_FULL_16BIT.BMP", c.picture);
+        dblClick(p.part(PartKind::picTQ2, 0));
+        FrmKairozu* k = diagram(p);
+        QVERIFY(k && diagramShown(p));
+        QCOMPARE(k->picKAIROZU()->pixmap().size(), c.picture);
+        QWidget* frame = p.app->windows().frame(board_windows::frmKAIROZU);
+        // The whole window, close box and all, lies in the client area, at its place or
+        // further left.
+        QVERIFY2(
+            inArea.contains(frame->geometry()),
+            qPrintable(QStringLiteral("%1x%2").arg(c.picture.width()).arg(c.picture.height())));
+        QVERIFY(frame->x() <= twipsToPx(10050));
+        QCOMPARE(frame->y(), 0);
+        // Scroll bars where the picture overflows, none where it fits whole.
+        QScrollBar* h = k->scrollArea()->horizontalScrollBar();
+        QScrollBar* v = k->scrollArea()->verticalScrollBar();
+        QTRY_COMPARE(h->isVisible(), c.across);
+        QCOMPARE(v->isVisible(), c.down);
+        // From its top-left corner, the whole picture can be scrolled into view.
+        QWidget* view = k->scrollArea()->viewport();
+        const QPoint first(1, 1); // inside the border
+        const QPoint last(c.picture.width(), c.picture.height());
+        QVERIFY(!shownAt(k, first).isNull());
+        QCOMPARE(view->grab().toImage().pixel(shownAt(k, first)), qRgb(255, 0, 0));
+        h->setValue(h->maximum());
+        v->setValue(v->maximum());
+        QVERIFY(!shownAt(k, last).isNull());
+        QCOMPARE(view->grab().toImage().pixel(shownAt(k, last)), qRgb(0, 0, 255));
+    }
+
+    // A picture that fits takes its own size again, without scroll bars, at its place
+    // or as far right as the area lets it.
+    writeDiagram(p, "TQ210_NEST.BMP", QSize(300, 200));
+    dblClick(p.part(PartKind::picTQ2, 2));
+    FrmKairozu* k = diagram(p);
+    QCOMPARE(k->size(), QSize(302, 202));
+    QTRY_VERIFY(!k->scrollArea()->horizontalScrollBar()->isVisible());
+    QVERIFY(!k->scrollArea()->verticalScrollBar()->isVisible());
+    QWidget* frame = p.app->windows().frame(board_windows::frmKAIROZU);
+    QVERIFY(inArea.contains(frame->geometry()));
+    QVERIFY(frame->x() == twipsToPx(10050) || frame->geometry().right() == inArea.right());
 }
 
 void DiagramAndCommentaryTest::activationHidesTheMemoryWindowSelector() {

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <algorithm>
 
 namespace sertavo {
 
@@ -65,69 +66,6 @@ QString objectNameOf(PartId id) {
 
 QRect pixelRect(const PartPlace& p) {
     return {twipsToPx(p.left), twipsToPx(p.top), twipsToPx(p.width), twipsToPx(p.height)};
-}
-
-std::optional<DesignArt> designArtOf(PartId id) {
-    switch (id.kind) {
-    case PartKind::picTQ2:
-        return id.index == 0 ? DesignArt::ChipTQ230
-                             : (id.index == 5 ? DesignArt::ChipTQ220 : DesignArt::ChipTQ210);
-    case PartKind::picCPU:
-        return DesignArt::UserCPU;
-    case PartKind::picBOARD1_RXD:
-    case PartKind::picBOARD2_RXD:
-        return DesignArt::Connector;
-    case PartKind::picTermR:
-        return DesignArt::Terminator;
-    case PartKind::picPTR:
-        return DesignArt::PulseTransformer;
-    case PartKind::picClock:
-        return DesignArt::Oscillator;
-    case PartKind::picBridge:
-        return DesignArt::Bridge;
-    case PartKind::picFConn:
-        return DesignArt::FConn;
-    case PartKind::picPWMBridge:
-        return DesignArt::PWMBridge;
-    case PartKind::picSDI:
-        return DesignArt::SDI;
-    case PartKind::picSerialInt:
-        return DesignArt::SerialInt;
-    case PartKind::picSTB:
-        return DesignArt::STB;
-    case PartKind::picCW:
-        return DesignArt::CW;
-    case PartKind::picPWM:
-        return DesignArt::PWMDrive;
-    case PartKind::picInt:
-        return DesignArt::IntLamp;
-    default:
-        return std::nullopt;
-    }
-}
-
-bool isList(PartKind k) {
-    switch (k) {
-    case PartKind::cmbSA:
-    case PartKind::cmbClock:
-    case PartKind::cmbCPUType:
-    case PartKind::cmbIOS:
-    case PartKind::cmbMode:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// Board No5's pins size themselves to their picture.
-bool autoSizes(PartId id) {
-    return id.kind == PartKind::picPI && id.index >= 64;
-}
-
-// Parts that stand close together in their frame and change often: one widget draws
-// each frame's lot.
-bool inRow(PartKind k) {
-    return k == PartKind::picPI || k == PartKind::picPO || k == PartKind::picPower;
 }
 
 } // namespace
@@ -214,66 +152,73 @@ QWidget* FrmHard::holderWidget(Holder holder, int index) const {
 void FrmHard::buildParts() {
     BoardParts& parts = parts_;
     parts.forEach([&](Part& part) {
-        const PartKind k = part.id.kind;
-        if (k == PartKind::picBoard || k == PartKind::picShadow || k == PartKind::fraCounter)
+        const PartKindRow& row = partKindRow(part.id.kind);
+        switch (row.view) {
+        case PartView::Label:
+            buildLabel(part);
             return;
-        const QString name = objectNameOf(part.id);
-        if (const auto look = labelLook(part.id)) {
-            auto* l = new QLabel(holderWidget(look->holder, look->holderIndex));
-            l->setObjectName(name);
-            l->setFont(fontOf(look->font));
-            l->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-            l->setText(QString::fromStdString(part.caption));
-            l->adjustSize();
-            l->move(look->left, look->top);
-            l->setVisible(part.visible);
-            const QString tip = QString::fromUtf8(toolTipOf(part));
-            if (!tip.isEmpty()) l->setToolTip(tip);
-            setWidget(part.id, l);
+        case PartView::List:
+        case PartView::InRow:
+        case PartView::Picture:
+            break;
+        case PartView::Holder: // built with the holders
+        case PartView::None:
             return;
         }
         const auto place = designPlace(part.id);
         if (!place) return;
         QWidget* holder = holderWidget(place->holder, place->holderIndex);
-        if (isList(k)) {
+        if (row.view == PartView::List) {
             buildList(part, holder, *place);
             return;
         }
-        if (inRow(k)) {
-            PartRow* row = rowIn(place->holder, place->holderIndex);
-            row->addPart(&part, pixelRect(*place));
-            setWidget(part.id, row);
+        if (row.view == PartView::InRow) {
+            PartRow* r = rowIn(place->holder, place->holderIndex);
+            r->addPart(&part, pixelRect(*place));
+            setWidget(part.id, r);
             partChanged(part.id);
             return;
         }
         auto* w = new PartWidget(holder, &part, PartWidget::Look::Picture, images_);
-        w->setObjectName(name);
+        w->setObjectName(objectNameOf(part.id));
         w->setMouseSink(this);
         if (auto art = designArtOf(part.id)) w->setDesignArt(*art);
-        // Parts inside one board or frame paint its green themselves, so that redrawing
-        // one never redraws the board. The interrupt lamp lies over the chips and the
-        // window's own parts over the grey and the boards' edges: they stay see-through.
-        if (place->holder != Holder::Window && k != PartKind::picInt) w->setBackground(kBoardGreen);
-        if (k == PartKind::picNoise) w->setBackground(kWindowGrey);
+        // A part paints the colour of what it lies in, so that redrawing one never
+        // redraws its board.
+        if (!row.liesOver)
+            w->setBackground(place->holder == Holder::Window ? kWindowGrey : kBoardGreen);
         w->setGeometry(pixelRect(*place));
-        if (k == PartKind::picClock && part.id.index == 0) w->setEnabled(false);
+        if (!operable(part.id)) w->setEnabled(false);
         setWidget(part.id, w);
         partChanged(part.id);
     });
     // Parts that lie over others come last, so that they are on top.
-    for (PartKind k : {PartKind::picInt, PartKind::picCableUp, PartKind::picCableDn,
-                       PartKind::picBridge, PartKind::picPWMBridge})
-        for (int i = 0; i < 3; ++i)
-            if (QWidget* w = partWidget({k, static_cast<uint8_t>(i)})) w->raise();
-    for (PartKind k : {PartKind::cmbCPUType, PartKind::cmbIOS})
-        if (QWidget* w = partWidget({k, 0})) w->raise();
+    parts.forEach([&](Part& part) {
+        if (partKindRow(part.id.kind).liesOver)
+            if (QWidget* w = partWidget(part.id)) w->raise();
+    });
+}
+
+void FrmHard::buildLabel(Part& part) {
+    const auto look = labelLook(part.id);
+    if (!look) return;
+    auto* l = new QLabel(holderWidget(look->holder, look->holderIndex));
+    l->setObjectName(objectNameOf(part.id));
+    l->setFont(fontOf(look->font));
+    l->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    l->setText(QString::fromStdString(part.caption));
+    l->adjustSize();
+    l->move(look->left, look->top);
+    l->setVisible(part.visible);
+    const QString tip = partToolTip(part);
+    if (!tip.isEmpty()) l->setToolTip(tip);
+    setWidget(part.id, l);
 }
 
 void FrmHard::buildList(Part& part, QWidget* holder, const PartPlace& place) {
     auto* c = new QComboBox(holder);
     c->setObjectName(objectNameOf(part.id));
-    const bool sa = part.id.kind == PartKind::cmbSA;
-    c->setFont(fontOf({FontFace::Gothic, sa ? 11.25f : 9.0f}));
+    c->setFont(fontOf(partKindRow(part.id.kind).list->font));
     for (int i = 0; i < listItemCount(part.id.kind); ++i)
         c->addItem(QString::fromStdString(listItemText(part.id.kind, i)));
     // A drop-down of eight rows that scrolls, not a menu of every item.
@@ -295,18 +240,15 @@ void FrmHard::buildStatics() {
         QWidget* holder = holderWidget(s.place.holder, s.place.holderIndex);
         auto* w = new PartWidget(holder, nullptr, PartWidget::Look::Picture, images_);
         w->setObjectName(QString::fromLatin1(s.name));
-        if (s.art == StaticArt::TRX) {
-            w->setDesignArt(DesignArt::TRX);
-            w->setBackground(kBoardGreen);
-            w->setToolTip(QStringLiteral("差動伝送ドライバ／レシーバ"));
-        } else {
-            w->setDesignArt(DesignArt::CableRole);
-        }
+        w->setDesignArt(s.art);
+        if (s.toolTip) w->setToolTip(QString::fromUtf8(s.toolTip));
         w->setGeometry(pixelRect(s.place));
         w->lower();
         if (s.place.holder == Holder::Window) {
-            // Above the boards, below the cable ends.
+            // The cable coils lie over the boards' edges, below the cable ends.
             w->stackUnder(partWidget({PartKind::picCableUp, 0}));
+        } else {
+            w->setBackground(kBoardGreen);
         }
     }
     for (const StaticCaption& c : staticCaptions()) {
@@ -350,14 +292,15 @@ bool FrmHard::partShown(PartId id) const {
 }
 
 QRect FrmHard::placed(const Part& part, QRect r) const {
-    if (autoSizes(part.id)) {
+    if (sizesToPicture(part.id)) {
         const QSize s = boardImageSize(part.picture.list, part.picture.image);
         if (s.isValid()) r.setSize(s);
     }
     if (part.top != kDesignTop) {
-        // Board No5's pins move inside their frame (twips); the cable end in the window
-        // (pixels).
-        r.moveTop(part.id.kind == PartKind::picPI ? twipsToPx(part.top) : part.top);
+        // The window's own scale is pixels; the boards and frames keep twips (board
+        // No5's pins move inside their frame, the cable end in the window).
+        const auto place = designPlace(part.id);
+        r.moveTop(place && place->holder == Holder::Window ? part.top : twipsToPx(part.top));
     }
     return r;
 }
@@ -433,12 +376,15 @@ void FrmHard::partMouse(PartId id, MouseAct act) {
     if (const auto mouse = partKindRow(id.kind).mouse) mouse(logic_, id.index, act);
 }
 
+QString FrmHard::partToolTip(const Part& part) {
+    return QString::fromUtf8(toolTipOf(part, app_.sim.wiring));
+}
+
 PartId FrmHard::listId(const QComboBox* combo) const {
-    for (PartKind k : {PartKind::cmbSA, PartKind::cmbClock, PartKind::cmbCPUType, PartKind::cmbIOS,
-                       PartKind::cmbMode})
-        for (uint8_t i = 0; i < 4; ++i)
-            if (partWidget({k, i}) == combo) return {k, i};
-    return {PartKind::timMotor, 0};
+    const auto it = std::find(widgets_.begin(), widgets_.end(), combo);
+    if (it == widgets_.end()) return {PartKind::timMotor, 0};
+    const auto k = static_cast<int>(it - widgets_.begin());
+    return {static_cast<PartKind>(k / kIndexesPerKind), static_cast<uint8_t>(k % kIndexesPerKind)};
 }
 
 void FrmHard::listLostFocus(QComboBox* combo) {

@@ -37,8 +37,6 @@ public:
     // --- public members
     // Sizes the window to the boards present.
     void setFormWidth() { logic_.setFormWidth(); }
-    void initCombo() { logic_.initCombo(); }
-    void chkSADup() { logic_.chkSADup(); }
 
     BoardLogic& logic() { return logic_; }
     BoardParts& parts() { return parts_; }
@@ -76,10 +74,12 @@ protected:
 private:
     void partChanged(PartId id) override;
     void partMouse(PartId id, MouseAct act) override;
+    QString partToolTip(const Part& part) override;
 
     void buildHolders();
     void buildParts();
     void buildStatics();
+    void buildLabel(Part& part);
     void buildList(Part& part, QWidget* holder, const PartPlace& place);
     QWidget* holderWidget(Holder holder, int index) const;
     void setWidget(PartId id, QWidget* w);

@@ -11,6 +11,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPixmap>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <algorithm>
 
 namespace sertavo {
 
@@ -28,6 +31,29 @@ QPixmap loadDiagram(const App& app, const std::string& name) {
         readOutsidePicture(kairozuPath(app.programFolder().toStdString(), name)));
 }
 
+// The client size that shows a picture box of size `box` within `room`: the box's own
+// size where it fits, else what fits, with a scroll bar in each direction the box
+// overflows (`bars`: the thickness of the vertical and of the horizontal one). A room
+// smaller than the window's design size counts as that size.
+struct Fit {
+    QSize client;
+    bool across = false; // a horizontal scroll bar
+    bool down = false;   // a vertical one
+};
+Fit fitted(QSize box, QSize room, QSize bars) {
+    room = room.expandedTo(QSize(twipsToPx(kClientWidthTwips), twipsToPx(kClientHeightTwips)));
+    Fit f;
+    // A bar in one direction takes room from the other: two passes settle both.
+    for (int pass = 0; pass < 2; ++pass) {
+        f.across = box.width() + (f.down ? bars.width() : 0) > room.width();
+        f.down = box.height() + (f.across ? bars.height() : 0) > room.height();
+    }
+    f.client = QSize(box.width() + (f.down ? bars.width() : 0),
+                     box.height() + (f.across ? bars.height() : 0))
+                   .boundedTo(room);
+    return f;
+}
+
 } // namespace
 
 FrmKairozu::FrmKairozu(App& app, std::shared_ptr<KairozuIndex> index)
@@ -40,14 +66,21 @@ FrmKairozu::FrmKairozu(App& app, std::shared_ptr<KairozuIndex> index)
     noIcon.fill(Qt::transparent);
     setWindowIcon(QIcon(noIcon));
 
-    picKAIROZU_ = new QLabel(this);
+    // The picture box scrolls only when the window cannot take its size.
+    scroll_ = new QScrollArea(this);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    scroll_->setFocusPolicy(Qt::NoFocus);
+
+    picKAIROZU_ = new QLabel;
     picKAIROZU_->setObjectName(QStringLiteral("picKAIROZU"));
     picKAIROZU_->setFrameStyle(QFrame::Box | QFrame::Plain);
     picKAIROZU_->setLineWidth(1);
     picKAIROZU_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picKAIROZU_->setAutoFillBackground(true);
     picKAIROZU_->setBackgroundRole(QPalette::Window);
-    picKAIROZU_->setGeometry(0, 0, twipsToPx(kClientWidthTwips), twipsToPx(kClientHeightTwips));
+    picKAIROZU_->resize(twipsToPx(kClientWidthTwips), twipsToPx(kClientHeightTwips));
+    scroll_->setWidget(picKAIROZU_);
 
     // The overlay lies inside the diagram's border, on the diagram itself.
     picHalf_ = new QLabel(picKAIROZU_);
@@ -55,6 +88,7 @@ FrmKairozu::FrmKairozu(App& app, std::shared_ptr<KairozuIndex> index)
     picHalf_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picHalf_->hide();
 
+    scroll_->setGeometry(QRect(QPoint(0, 0), picKAIROZU_->size()));
     setFixedSize(picKAIROZU_->size());
 }
 
@@ -69,8 +103,6 @@ void FrmKairozu::setKAIROZU(int intIndex) {
     if (f.main.empty()) return; // no such board
     files_ = f;
 
-    const QSize before = picKAIROZU_->size();
-    picKAIROZU_->move(0, 0);
     QPixmap main = loadDiagram(app_, f.main);
     const bool unreadable = main.isNull();
     // Without its picture the window says which file it could not show, at its design size.
@@ -96,11 +128,13 @@ void FrmKairozu::setKAIROZU(int intIndex) {
         picHalf_->setVisible(!overlay.isNull());
     }
 
-    if (picKAIROZU_->size() != before) picKAIROZU_Resize();
+    // The new picture shows from its top-left corner.
+    picKAIROZU_Resize();
+    scroll_->horizontalScrollBar()->setValue(0);
+    scroll_->verticalScrollBar()->setValue(0);
 
-    WindowRegistry& w = app_.windows();
-    w.move(board_windows::frmKAIROZU, kTopTwips, kLeftTwips);
-    w.bringToFront(board_windows::frmKAIROZU);
+    placeInClientArea();
+    app_.windows().bringToFront(board_windows::frmKAIROZU);
 }
 
 void FrmKairozu::changeKAIROZU(int intIndex) {
@@ -108,10 +142,39 @@ void FrmKairozu::changeKAIROZU(int intIndex) {
         setKAIROZU(intIndex);
 }
 
-// The window fits the diagram: its client area is the picture box, border and all.
+// The window fits the diagram: its client area is the picture box, border and all, as
+// far as the main window's client area takes the whole window.
 void FrmKairozu::picKAIROZU_Resize() {
-    setFixedSize(picKAIROZU_->size());
-    if (QMdiSubWindow* sub = subWindow()) sub->adjustSize();
+    Fit fit{picKAIROZU_->size()};
+    QMdiSubWindow* sub = subWindow();
+    if (sub && sub->mdiArea()) {
+        const QMargins frame = sub->contentsMargins();
+        const QSize room = sub->mdiArea()->viewport()->size() -
+                           QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+        const QSize bars(scroll_->verticalScrollBar()->sizeHint().width(),
+                         scroll_->horizontalScrollBar()->sizeHint().height());
+        fit = fitted(picKAIROZU_->size(), room, bars);
+    }
+    // The bars as the size was reckoned with them, not as the scroll area would weigh
+    // them again at the edge.
+    scroll_->setHorizontalScrollBarPolicy(fit.across ? Qt::ScrollBarAlwaysOn
+                                                     : Qt::ScrollBarAlwaysOff);
+    scroll_->setVerticalScrollBarPolicy(fit.down ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    scroll_->resize(fit.client);
+    setFixedSize(fit.client);
+    if (sub) sub->adjustSize();
+}
+
+// At its place in the main window's client area, or further left where the whole window
+// would not fit there, so that its close box stays in view.
+void FrmKairozu::placeInClientArea() {
+    int leftPx = twipsToPx(kLeftTwips);
+    if (QMdiSubWindow* sub = subWindow(); sub && sub->mdiArea()) {
+        const QMargins frame = sub->contentsMargins();
+        const int outer = width() + frame.left() + frame.right();
+        leftPx = std::max(0, std::min(leftPx, sub->mdiArea()->viewport()->width() - outer));
+    }
+    app_.windows().move(board_windows::frmKAIROZU, kTopTwips, pxToTwips(leftPx));
 }
 
 bool FrmKairozu::event(QEvent* e) {

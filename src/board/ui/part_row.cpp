@@ -155,10 +155,9 @@ void PartRow::mouseDoubleClickEvent(QMouseEvent* e) {
 bool PartRow::event(QEvent* e) {
     switch (e->type()) {
     case QEvent::ToolTip: {
-        // Board No5's pins change their text with their role, so it is looked up now.
         auto* help = static_cast<QHelpEvent*>(e);
         const int slot = slotAt(help->pos());
-        const QString tip = slot < 0 ? QString() : QString::fromUtf8(toolTipOf(*slots_[slot].part));
+        const QString tip = slot < 0 || !sink_ ? QString() : sink_->partToolTip(*slots_[slot].part);
         if (tip.isEmpty())
             QToolTip::hideText();
         else

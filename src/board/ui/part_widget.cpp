@@ -127,8 +127,7 @@ void PartWidget::mouseDoubleClickEvent(QMouseEvent*) {
 
 bool PartWidget::event(QEvent* e) {
     if (e->type() == QEvent::ToolTip && part_) {
-        // Board No5's pins change their text with their role, so it is looked up now.
-        const QString tip = QString::fromUtf8(toolTipOf(*part_));
+        const QString tip = sink_ ? sink_->partToolTip(*part_) : QString();
         auto* help = static_cast<QHelpEvent*>(e);
         if (tip.isEmpty())
             QToolTip::hideText();

@@ -27,11 +27,13 @@ struct PartCursors {
     void showOn(QWidget* w, Cursor c) const;
 };
 
-// Where a part's mouse events go.
+// Where a part's mouse events go, and where a part the mouse rests on asks for its hover
+// text: board No5's pins change theirs with their role, so it is looked up then.
 class PartMouseSink {
 public:
     virtual ~PartMouseSink() = default;
     virtual void partMouse(PartId id, MouseAct act) = 0;
+    virtual QString partToolTip(const Part& part) = 0;
 };
 
 class PartWidget : public QWidget {
