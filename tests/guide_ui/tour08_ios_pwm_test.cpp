@@ -51,16 +51,36 @@ void Tour08IosPwmTest::walk() {
     QCOMPARE(p.st().board5IOS, int16_t{5});
 
     p.turnTo(2);
+    QVERIFY(p.asks(QStringLiteral("常に手前に表示")));
+    p.keepOnTop(kCdio);
+    QVERIFY(p.shows(QStringLiteral("常に手前に表示され")));
+
+    // Board-5 and the PWM board beside it lie at the bottom of the boards: on a small
+    // screen below its edge, and beside it under the tour window. The memory window kept
+    // on top stays where it is while the boards scroll.
+    p.turnTo(3);
+    QVERIFY(p.asks(QStringLiteral("右端のスクロールバーを一番下まで下げ")));
+    p.scrollMainAreaToBottom();
+    QVERIFY(p.asks(QStringLiteral("このウィンドウのタイトルバー")));
+    QVERIFY(p.says(QStringLiteral("画面の左上（ツールバーの下）へドラッグ")));
+    p.dragTourWindow(p.belowToolBar());
+    QVERIFY(p.sees(PartKind::picBoard, 5));
+
+    p.turnTo(4);
     QVERIFY(p.asks(QStringLiteral("DO 領域「08x」の行、見出し「-B,A」の列")));
+    QVERIFY(p.seesCells(kCdio, "08x", "-B,A"));
     QVERIFY(p.asks(QStringLiteral("00FF")));
+    QVERIFY(p.asks(QStringLiteral("Write")));
     QCOMPARE(p.writeMemory(kCdio, "08x", "-B,A", "00FF").address, QStringLiteral("08A"));
     p.ticks(2);
     QVERIFY(p.shows(QStringLiteral("Board-5 の LED 0～7 が点灯")));
     QCOMPARE(pinRoles(p), QStringLiteral("OOOOOOOOOOOOOOOO"));
-    for (int pin = 0; pin < 16; ++pin)
+    for (int pin = 0; pin < 16; ++pin) {
         QCOMPARE(p.parts().picPI[64 + pin].tag, std::string(pin < 8 ? "O1" : "O0"));
+        QVERIFY(p.sees(PartKind::picPI, 64 + pin));
+    }
 
-    p.turnTo(3);
+    p.turnTo(5);
     QVERIFY(p.asks(QStringLiteral("Board-5 の「IOS」と書かれた DIP スイッチ")));
     QVERIFY(p.asks(QStringLiteral("「7 DI= 4bit DO= 4bit」で始まる項目")));
     QVERIFY(
@@ -68,28 +88,33 @@ void Tour08IosPwmTest::walk() {
     p.choose(PartKind::picIOS, 0, PartKind::cmbIOS, 0, 7);
     QCOMPARE(p.st().board5IOS, int16_t{7});
 
-    p.turnTo(4);
+    p.turnTo(6);
     QVERIFY(p.shows(QStringLiteral("Board-5 の右に PWM ボードが現れ")));
     QVERIFY(p.part(PartKind::picBoard, 6)->isVisible());
+    QVERIFY(p.sees(PartKind::picBoard, 6));
     QVERIFY(p.shows(QStringLiteral("Counter の枠")));
-    QVERIFY(p.part(PartKind::fraCounter, 4)->isVisible());
+    QVERIFY(p.sees(PartKind::fraCounter, 4));
     QVERIFY(p.says(QStringLiteral("8～11 が LED、0～3 が DIP スイッチ")));
     QCOMPARE(pinRoles(p), QStringLiteral("****OOOO****IIII"));
 
-    p.turnTo(5);
+    p.turnTo(7);
     QVERIFY(p.asks(QStringLiteral("00A0")));
+    QVERIFY(p.asks(QStringLiteral("Write")));
     p.writeMemory(kCdio, "08x", "-B,A", "00A0");
     p.ticks(2);
     QVERIFY(p.shows(QStringLiteral("モータのベルトがゆっくり回り")));
+    QVERIFY(p.sees(PartKind::imgBelt));
     QCOMPARE(p.board()->timMotor().interval(), 550);
     QVERIFY(p.board()->timMotor().isActive());
     const Picture belt = p.parts().imgBelt.picture;
     QTRY_VERIFY(p.parts().imgBelt.picture != belt); // the belt turns
     QVERIFY(arrowRising(p));
 
-    p.turnTo(6);
-    QVERIFY(p.shows(QStringLiteral("Internal Power Value の LED は 5 だけが点灯")));
+    p.turnTo(8);
+    QVERIFY(p.shows(QStringLiteral("Internal Power Value の LED は 5 番だけが点灯")));
     QCOMPARE(dutyLeds(p), QStringLiteral("100000"));
+    for (int i = 0; i < 6; ++i)
+        QVERIFY(p.sees(PartKind::picPower, i));
     QVERIFY(p.asks(QStringLiteral("00BE")));
     p.writeMemory(kCdio, "08x", "-B,A", "00BE");
     p.ticks(2);
@@ -97,11 +122,12 @@ void Tour08IosPwmTest::walk() {
     QCOMPARE(dutyLeds(p), QStringLiteral("111110"));
     QCOMPARE(p.board()->timMotor().interval(), 114);
 
-    p.turnTo(7);
+    p.turnTo(9);
     QVERIFY(p.asks(QStringLiteral("007E")));
     p.writeMemory(kCdio, "08x", "-B,A", "007E");
     p.ticks(2);
     QVERIFY(p.shows(QStringLiteral("矢印の向きが変わり、モータが逆に")));
+    QVERIFY(p.sees(PartKind::picTriangle));
     QVERIFY(!arrowRising(p));
     QCOMPARE(p.st().motorDir, int16_t{0});
     QCOMPARE(p.board()->timMotor().interval(), 114);
@@ -116,7 +142,7 @@ void Tour08IosPwmTest::walk() {
     QCOMPARE(p.parts().imgBelt.picture, stopped);
     QCOMPARE(dutyLeds(p), QStringLiteral("000000"));
 
-    p.turnTo(8);
+    p.turnTo(10);
     QVERIFY(p.asks(QStringLiteral("Counter の枠の右のボタン")));
     // The frame holds the mode switch, then the clear and the count button.
     QWidget* count = p.part(PartKind::picCounter, 24);
@@ -124,23 +150,25 @@ void Tour08IosPwmTest::walk() {
     QVERIFY(count->x() > clear->x() && clear->x() > p.part(PartKind::picMode)->x());
     QStringList seen;
     for (int i = 0; i < 3; ++i) {
-        click(count);
+        p.clickSeen(count);
         p.ticks(1);
         seen << p.shownAt(kCdio, "10x", "-B,A");
     }
     QVERIFY(p.shows(QStringLiteral(
         "DI 領域「10x」の行「-B,A」の列（SA 5 の DI ワード）が 0001、0002、0003 と増え")));
     QCOMPARE(seen, QStringList({"0001", "0002", "0003"}));
+    QVERIFY(p.seesCells(kCdio, "10x", "-B,A"));
 
-    p.turnTo(9);
+    p.turnTo(11);
     QVERIFY(p.says(QStringLiteral("枠の左のボタンはカウンタのクリア")));
+    QVERIFY(p.sees(clear));
     QVERIFY(p.asks(QStringLiteral("Board-5 の DIP スイッチ 0 番")));
-    click(p.spot(PartKind::picPI, 64));
+    p.clickSeen(p.spot(PartKind::picPI, 64));
     p.ticks(2);
     QVERIFY(p.shows(QStringLiteral("DI が 1003 に")));
     QCOMPARE(p.shownAt(kCdio, "10x", "-B,A"), QStringLiteral("1003"));
 
-    p.turnTo(10);
+    p.turnTo(12);
     QVERIFY(p.asks(QStringLiteral("IOS のスイッチ")));
     QVERIFY(p.asks(QStringLiteral("「6 DI= 8bit DO= 4bit」で始まる項目")));
     QVERIFY(
@@ -149,14 +177,16 @@ void Tour08IosPwmTest::walk() {
     QCOMPARE(p.st().board5IOS, int16_t{6});
     QVERIFY(p.shows(QStringLiteral("PWM ボードの絵がランプに変わります")));
     QCOMPARE(p.parts().imgBelt.picture, (Picture{Ils::Motor, 4})); // the dark lamp
+    QVERIFY(p.sees(PartKind::imgBelt));
     QVERIFY(!p.parts().picTriangle.visible);
 
-    p.turnTo(11);
+    p.turnTo(13);
     QVERIFY(p.asks(QStringLiteral("0078")));
     p.writeMemory(kCdio, "08x", "-B,A", "0078");
     p.ticks(2);
     QVERIFY(p.shows(QStringLiteral("ランプが一番明るく光ります")));
     QCOMPARE(p.parts().imgBelt.picture, (Picture{Ils::Motor, 11}));
+    QVERIFY(p.sees(PartKind::imgBelt));
     QVERIFY(p.asks(QStringLiteral("0048")));
     p.writeMemory(kCdio, "08x", "-B,A", "0048");
     p.ticks(2);
@@ -167,7 +197,7 @@ void Tour08IosPwmTest::walk() {
     QVERIFY(p.shows(QStringLiteral("ランプは消えます")));
     QCOMPARE(p.parts().imgBelt.picture, (Picture{Ils::Motor, 4}));
 
-    p.turnTo(12);
+    p.turnTo(14);
     QVERIFY(p.asks(QStringLiteral("IOS")));
     QVERIFY(p.asks(QStringLiteral("5 DO=16bit")));
     p.choose(PartKind::picIOS, 0, PartKind::cmbIOS, 0, 5);
@@ -175,8 +205,10 @@ void Tour08IosPwmTest::walk() {
     QVERIFY(p.shows(QStringLiteral("PWM ボードが消え、16 本とも LED に")));
     QVERIFY(!p.part(PartKind::picBoard, 6)->isVisible());
     QCOMPARE(pinRoles(p), QStringLiteral("OOOOOOOOOOOOOOOO"));
+    QVERIFY(p.sees(PartKind::picBoard, 5));
     QVERIFY(p.onLastPage());
     QVERIFY(p.everyPageChecked());
+    QVERIFY(p.clickedOnlyWhatTheySaw());
 }
 
 QTEST_MAIN(Tour08IosPwmTest)

@@ -12,8 +12,13 @@
 // last page onLastPage(), and in the end everyPageChecked() demands that it checked
 // what every page says.
 //
-// The test's screen shows no window over another, so where a page depends on which
-// window lies in front, the scenario asks inSight() of the spot the learner looks at.
+// Each tour runs on the smallest screen learners use, 1366x768, and on a large one, as
+// the learner's window manager frames and stacks the windows (learner_eye.h). A page must
+// be followable as written on both: every click of the scenario (clickSeen, dblClickSeen
+// and the write and choose steps) goes to a spot the learner sees, and the test asks
+// sees() of everything else a page names, after the steps the page itself asks for
+// (scroll the main window's area, drag a window aside, bring one forward). At the end,
+// clickedOnlyWhatTheySaw() demands that no click went to a hidden spot.
 
 #include "board/board_parts.h"
 #include "board/ui/board_windows.h"
@@ -30,6 +35,7 @@
 #include "guide/ui/hint_tabs.h"
 #include "guide/ui/navi_row.h"
 #include "guide/ui/register_guide_windows.h"
+#include "learner_eye.h"
 #include "memwin/dump_layout.h"
 #include "memwin/ui/dump_picture.h"
 #include "memwin/ui/dump_window_table.h"
@@ -53,6 +59,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <set>
 #include <type_traits>
@@ -118,6 +125,7 @@ public:
         for (const char* folder : {"NaviData", "HintData", "Kairozu"})
             linkBuilt(QString::fromLatin1(folder));
         boot();
+        eye_.watch(mainWindow());
     }
 
     // --- the tour
@@ -141,7 +149,7 @@ public:
             click(list->cmdStart());
             started = true;
         });
-        dblClick(mainWindow()->lblNagigator());
+        dblClickSeen(mainWindow()->lblNagigator());
         QVERIFY(started);
         QVERIFY(tour() && windows().isShown(guide_windows::frmNavigation));
         QCOMPARE(page(), 1);
@@ -161,9 +169,9 @@ public:
     // Turns the pages with "Next" (or "Back") until page k is shown.
     void turnTo(int k) {
         while (page() < k && tour()->cmdAction(1)->isEnabled())
-            click(tour()->cmdAction(1));
+            clickSeen(tour()->cmdAction(1));
         while (page() > k && tour()->cmdAction(0)->isEnabled())
-            click(tour()->cmdAction(0));
+            clickSeen(tour()->cmdAction(0));
         QCOMPARE(page(), k);
     }
     // The page shown asks the learner to click or type s: s is blue.
@@ -211,7 +219,7 @@ public:
         for (int i = 0; i < n; ++i)
             mainWindow()->timTick_Timer();
     }
-    void clickRunMode(int mode) { click(mainWindow()->lblRunMode(mode)); }
+    void clickRunMode(int mode) { clickSeen(mainWindow()->lblRunMode(mode)); }
 
     // The register window's value of row 1 (SCR) .. 8 (BCR): high and low byte as shown.
     QString regValue(int row) { return reg()->lblValH(row)->text() + reg()->lblValL(row)->text(); }
@@ -223,7 +231,7 @@ public:
     SeenDialog writeRegister(int row, int half, const QString& typed) {
         SeenDialog seen;
         answerWriteDialog<FrmEditRegister>(typed, seen);
-        dblClick(half == 0 ? reg()->lblValH(row) : reg()->lblValL(row));
+        dblClickSeen(half == 0 ? reg()->lblValH(row) : reg()->lblValL(row));
         return seen;
     }
 
@@ -315,7 +323,7 @@ public:
     // Opens a board list by double-clicking its part and chooses item `index` with the
     // mouse; the choice applies once the list has lost the focus.
     void choose(PartKind opener, int openerIndex, PartKind listKind, int listIndex, int item) {
-        dblClick(part(opener, openerIndex));
+        dblClickSeen(spot(opener, openerIndex));
         QComboBox* l = list(listKind, listIndex);
         QVERIFY(l->isVisible());
         // Offscreen, a hidden dialog can stay the active window; the learner's board
@@ -368,32 +376,19 @@ public:
         return !app->sim.wiring.scanLed() && shows(PartKind::picScanLed, 0, kLedDark);
     }
 
-    // --- the windows in front
+    // --- what the learner sees (learner_eye.h: a 1366x768 screen, the window manager's
+    // frames, the windows in front)
 
-    // The child windows shown in the main window, front first: the memory windows kept
-    // on top lie above the client area, whose windows follow in their stacking order.
-    QList<QWidget*> childWindowsFrontFirst() {
-        QList<QWidget*> frames;
-        const QObjectList& above = mainWindow()->children();
-        for (auto it = above.crbegin(); it != above.crend(); ++it)
-            if (auto* f = qobject_cast<QMdiSubWindow*>(*it); f && f->isVisible()) frames << f;
-        const QList<QMdiSubWindow*> stack =
-            mainWindow()->mdiArea()->subWindowList(QMdiArea::StackingOrder); // back to front
-        for (auto it = stack.crbegin(); it != stack.crend(); ++it)
-            if ((*it)->isVisible()) frames << *it;
-        return frames;
-    }
-    // Whether the learner sees point `at` of w: no child window in front of w's own lies
-    // over it. Where the windows lie decides, not the size of the test's screen.
-    bool inSight(QWidget* w, QPoint at) {
-        const QPoint p = w->mapTo(mainWindow(), at);
-        for (QWidget* f : childWindowsFrontFirst()) {
-            if (f->isAncestorOf(w)) return true;
-            if (QRect(f->mapTo(mainWindow(), QPoint(0, 0)), f->size()).contains(p)) return false;
-        }
-        return false;
-    }
-    bool inSight(const FrmHard::PartSpot& s) { return inSight(s.widget, s.rect.center()); }
+    // Whether the learner sees rectangle r of w (its middle and most of it), or point at.
+    // What hides it is told when it is hidden.
+    bool sees(QWidget* w, const QRect& r) { return reported(eye_.hidden(w, r), w); }
+    bool sees(QWidget* w, QPoint at) { return reported(eye_.hidden(w, at), w); }
+    bool sees(QWidget* w) { return sees(w, w->rect()); }
+    bool sees(const FrmHard::PartSpot& s) { return sees(s.widget, s.rect); }
+    bool sees(PartKind kind, int index = 0) { return sees(spot(kind, index)); }
+    // Kept for the checks that a spot is hidden: the learner does not see point at of w.
+    bool inSight(QWidget* w, QPoint at) { return eye_.hidden(w, at).isEmpty(); }
+    bool inSight(const FrmHard::PartSpot& s) { return eye_.hidden(s.widget, s.rect).isEmpty(); }
     // Whether the learner sees a memory window's row label ("08x"), by which a page
     // names a row.
     bool rowLabelInSight(int area, const QString& rowLabel) {
@@ -401,13 +396,85 @@ public:
         const int row =
             rowLabel.left(2).toInt(nullptr, 16) - dump(area)->rowText().left(2).toInt(nullptr, 16);
         const QRect first = picture->cellRect(16 * row);
-        return inSight(picture, QPoint(first.left() / 2, first.center().y()));
+        return eye_.hidden(picture, QPoint(first.left() / 2, first.center().y())).isEmpty();
     }
+    // Whether the learner sees the cells under a row label and a column header, with the
+    // label and the header by which the page names them.
+    bool seesCells(int area, const QString& rowLabel, const QString& header) {
+        int second = -1;
+        const int first = cellAt(area, rowLabel, header, &second);
+        if (first < 0) {
+            qWarning("no cell under %s %s", qPrintable(rowLabel), qPrintable(header));
+            return false;
+        }
+        DumpPicture* picture = dump(area)->picture1();
+        const QRect cells = picture->cellRect(first).united(picture->cellRect(second));
+        const QRect rowHead = picture->cellRect(16 * (first / 16));
+        const QRect label(0, cells.top(), rowHead.left(), cells.height());
+        const QRect column = picture->cellRect(first % 16)
+                                 .united(picture->cellRect(second % 16))
+                                 .translated(0, -picture->cellRect(0).height());
+        return sees(picture, cells) && sees(picture, label.adjusted(label.width() / 3, 0, 0, 0)) &&
+               sees(picture, column);
+    }
+    // Whether the learner sees a register row of the register window: name and value.
+    bool seesRegister(int row) { return sees(reg()->lblValH(row)) && sees(reg()->lblValL(row)); }
+    // Whether the learner sees the top of the hint page shown: its heading and first lines.
+    bool seesHintPage() {
+        QWidget* picture = windows().existingAs<FrmHint>(guide_windows::frmHint)->picHint();
+        return sees(picture, QRect(0, 0, picture->width(), std::min(picture->height(), 120)));
+    }
+    // The child windows shown in the main window, front first.
+    QList<QWidget*> childWindowsFrontFirst() const { return eye_.childWindowsFrontFirst(); }
+    // The learner's screen and their frame of a window.
+    QRect screenRect() const { return eye_.screen(); }
+    QRect learnerFrame(QWidget* top) const { return eye_.frame(top); }
+
+    // The learner's clicks: on what they see only. A click on a spot hidden from them is
+    // done as the test asks, but remembered (clickedOnlyWhatTheySaw), with what hid it.
+    void clickSeen(QWidget* w, QPoint at) {
+        lookAt(w, at);
+        click(w, at);
+    }
+    void clickSeen(QWidget* w) { clickSeen(w, w->rect().center()); }
+    void clickSeen(const FrmHard::PartSpot& s) { clickSeen(s.widget, s.rect.center()); }
+    void clickSeen(PartKind kind, int index = 0) { clickSeen(spot(kind, index)); }
+    void dblClickSeen(QWidget* w, QPoint at) {
+        lookAt(w, at);
+        dblClick(w, at);
+    }
+    void dblClickSeen(QWidget* w) { dblClickSeen(w, w->rect().center()); }
+    void dblClickSeen(const FrmHard::PartSpot& s) { dblClickSeen(s.widget, s.rect.center()); }
+    void dblClickSeen(PartKind kind, int index = 0) { dblClickSeen(spot(kind, index)); }
+    // Every click of the walk was on a spot the learner saw.
+    bool clickedOnlyWhatTheySaw() const {
+        for (const QString& blind : blindClicks_)
+            qWarning("%s", qPrintable(blind));
+        return blindClicks_.isEmpty();
+    }
+
+    // The main window's area scrolled with its scroll bar to the bottom (or the top).
+    void scrollMainAreaToBottom() { scrollMainArea(QAbstractSlider::SliderToMaximum); }
+    void scrollMainAreaToTop() { scrollMainArea(QAbstractSlider::SliderToMinimum); }
+    // The screen's top-left corner just below the main window's tool bar.
+    QPoint belowToolBar() {
+        QMdiArea* area = mainWindow()->mdiArea();
+        return QPoint(0, area->mapToGlobal(QPoint(0, 0)).y());
+    }
+    // The tour window dragged by its title bar so that its frame's top-left corner lies at
+    // `frameTopLeft` on the learner's screen.
+    void dragTourWindow(QPoint frameTopLeft) {
+        QWidget* w = tour();
+        QVERIFY(w->isVisible());
+        w->move(frameTopLeft);
+        QCOMPARE(learnerFrame(w).topLeft(), frameTopLeft);
+    }
+
     // A click on the title bar of a child window. The learner's click also activates the
     // main window, which the test's screen never does by itself.
     void clickTitle(WindowId id) {
         activateMain();
-        click(windows().frame(id), titleSpot(id));
+        clickSeen(windows().frame(id), titleSpot(id));
     }
     // The main window active, as the learner's clicks make it; then a click on a child
     // window brings it to the front. The test's screen activates no window by itself.
@@ -425,6 +492,7 @@ public:
                           Qt::NoButton, held, Qt::NoModifier);
             QApplication::sendEvent(frame, &e);
         };
+        lookAt(frame, from);
         moveTo(from, Qt::NoButton);
         QTest::mousePress(frame, Qt::LeftButton, {}, from);
         moveTo(from + by, Qt::LeftButton);
@@ -435,7 +503,7 @@ public:
     void keepOnTop(int area) {
         QVERIFY(!dump(area)->chkTopMost()->isChecked());
         QCOMPARE(dump(area)->chkTopMost()->text(), QStringLiteral("常に手前に表示"));
-        click(dump(area)->chkTopMost());
+        clickSeen(dump(area)->chkTopMost());
         QVERIFY(dump(area)->chkTopMost()->isChecked());
         QCOMPARE(windows().frame(dumpWindowId(area))->parentWidget(),
                  static_cast<QWidget*>(mainWindow()));
@@ -448,6 +516,8 @@ public:
     }
 
 private:
+    LearnerEye eye_;
+    QStringList blindClicks_;
     int pageCount_ = 0;
     std::set<int> checked_; // pages whose text a check has read
 
@@ -457,9 +527,35 @@ private:
         Q_ASSERT(frame && frame->widget());
         return {frame->width() / 2, frame->widget()->y() / 2};
     }
+    void lookAt(QWidget* w, QPoint at) {
+        if (const QString why = eye_.hidden(w, at); !why.isEmpty())
+            blindClicks_ << QStringLiteral("page %1: a click on %2 %3, which is %4")
+                                .arg(tour() ? page() : 0)
+                                .arg(QString::fromLatin1(w->metaObject()->className()),
+                                     w->objectName(), why);
+    }
+    void scrollMainArea(QAbstractSlider::SliderAction action) {
+        // The area measures its windows again when it is resized. On the learner's screen
+        // the window manager's late resize of the maximised main window does that after
+        // start-up; the test's screen sends none, so the test does.
+        QMdiArea* area = mainWindow()->mdiArea();
+        const QSize size = area->size();
+        area->resize(size + QSize(0, 1));
+        area->resize(size);
+        area->verticalScrollBar()->triggerAction(action);
+    }
+    // True when nothing hides the spot; otherwise says what does, on the page shown.
+    bool reported(const QString& why, const QWidget* w) {
+        if (why.isEmpty()) return true;
+        qWarning("page %d: %s is %s", tour() ? page() : 0,
+                 qPrintable(QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') +
+                            w->objectName()),
+                 qPrintable(why));
+        return false;
+    }
     void dblClickCell(int area, int k) {
         DumpPicture* picture = dump(area)->picture1();
-        dblClick(picture, picture->cellRect(k).center());
+        dblClickSeen(picture, picture->cellRect(k).center());
     }
     bool inColour(const QString& s, const QColor& colour) {
         checked_.insert(page());
@@ -476,8 +572,11 @@ private:
         onNextModal([typed, &seen, access](QWidget* m) {
             auto* d = qobject_cast<Dialog*>(m);
             QVERIFY(d);
-            if constexpr (std::is_same_v<Dialog, FrmEditMemory>)
+            if constexpr (std::is_same_v<Dialog, FrmEditMemory>) {
                 if (access >= 0) QTest::mouseClick(d->opnAccess(access), Qt::LeftButton);
+            } else {
+                Q_UNUSED(access); // the register dialog has no access options
+            }
             seen.title = d->windowTitle();
             seen.address = d->lblAdr()->text();
             seen.data = d->txtWriteData()->text();
