@@ -1,9 +1,11 @@
 // The scan control tour walked as a learner walks it: SCR written in the Register Write
 // dialog stops the continuous scan at the end of its cycle, runs one cycle of SA 1 to
 // 3 step by step, starts the continuous scan again and refuses a single cycle during
-// it; the center board's reset stops the scan at once.
+// it, and a last SA of 1 while BCR says Full; the center board's reset stops the scan
+// at once.
 
 #include "core/ui/frm_mdi.h"
+#include "core/ui/frm_message.h"
 #include "tour_scenario.h"
 
 using namespace sertavo;
@@ -19,12 +21,16 @@ void Tour02ScanControlTest::walk() {
     TourScenario p;
     p.startTour(QStringLiteral("NAVI02.TXT"));
     const QString refused = QStringLiteral("入力された値が不適切であるため、書き込まれません。");
+    // The refusal shows where the learner looks, beside the dialog they just closed.
+    auto seesRefusal = [&] { return p.message() == refused && p.sees(p.app->messageWindow()); };
 
     QVERIFY(p.says(QStringLiteral("SCR が 0005")));
-    QVERIFY(p.says(QStringLiteral("SCAN の LED が点いて")));
+    QVERIFY(p.says(QStringLiteral("センタボード左下の SCAN の LED が点いて")));
     p.ticks(1);
     QCOMPARE(p.regValue(kRowSCR), QStringLiteral("0005"));
+    QVERIFY(p.seesRegister(kRowSCR));
     QVERIFY(p.scanLedLit());
+    QVERIFY(p.sees(PartKind::picScanLed));
 
     p.turnTo(2);
     QVERIFY(p.asks(QStringLiteral("SCR の値 0005 をダブルクリック")));
@@ -41,8 +47,10 @@ void Tour02ScanControlTest::walk() {
     p.ticks(1);
     QVERIFY(p.shows(QStringLiteral("SCAN の LED が消え、SCR も SSR も 0000 に")));
     QVERIFY(p.scanLedDark());
+    QVERIFY(p.sees(PartKind::picScanLed));
     QCOMPARE(p.regValue(kRowSCR), QStringLiteral("0000"));
     QCOMPARE(p.regValue(kRowSSR), QStringLiteral("0000"));
+    QVERIFY(p.seesRegister(kRowSSR));
 
     p.turnTo(4);
     QVERIFY(p.asks(QStringLiteral("1-Time")));
@@ -52,6 +60,7 @@ void Tour02ScanControlTest::walk() {
     QCOMPARE(p.regValue(kRowSSR), QStringLiteral("0000"));
 
     p.turnTo(5);
+    QVERIFY(p.says(QStringLiteral("次は 1 回スキャンです")));
     QVERIFY(p.asks(QStringLiteral("SCR の値をダブルクリック")));
     QVERIFY(p.asks(QStringLiteral("0300 と打って Write")));
     p.writeRegister(kRowSCR, kHigh, "0300");
@@ -60,8 +69,8 @@ void Tour02ScanControlTest::walk() {
     QVERIFY(p.scanLedDark());
 
     p.turnTo(6);
-    QVERIFY(p.says(QStringLiteral("上位バイト")));
-    QVERIFY(p.says(QStringLiteral("1 サイクルだけスキャンする最後の SA")));
+    QVERIFY(p.says(
+        QStringLiteral("SCR の上位バイトは、1 回スキャン（1 サイクルだけのスキャン）の最後の SA")));
     QVERIFY(p.says(QStringLiteral("SA 1～3")));
 
     p.turnTo(7);
@@ -107,14 +116,14 @@ void Tour02ScanControlTest::walk() {
     QVERIFY(p.shows("「" + refused + "」"));
     QVERIFY(p.says(QStringLiteral("0005 のまま")));
     p.writeRegister(kRowSCR, kHigh, "0300");
-    QCOMPARE(p.message(), refused);
+    QVERIFY(seesRefusal());
     QCOMPARE(p.regValue(kRowSCR), QStringLiteral("0005"));
 
     p.turnTo(11);
-    QVERIFY(p.says(QStringLiteral("スキャン中は 1 回だけのスキャンを始められません")));
-    QVERIFY(p.says(QStringLiteral("両方 0 以外にするのは、いつでも不可")));
+    QVERIFY(p.says(QStringLiteral("スキャン中は 1 回スキャンを始められません")));
+    QVERIFY(p.says(QStringLiteral("上位と下位を一度に両方 0 以外にするのも不可")));
     QVERIFY(p.says(QStringLiteral("連続スキャン中も書け、次のサイクルから効きます")));
-    QVERIFY(p.says(QStringLiteral("1 回だけのスキャン中は不可")));
+    QVERIFY(p.says(QStringLiteral("1 回スキャン中は不可")));
     p.writeRegister(kRowSCR, kHigh, "0305");
     QCOMPARE(p.message(), refused);
     p.writeRegister(kRowSCR, kLow, "0003");
@@ -126,9 +135,21 @@ void Tour02ScanControlTest::walk() {
     QCOMPARE(p.st().scanLastSA, int16_t(5));
 
     p.turnTo(12);
+    QVERIFY(p.says(QStringLiteral("いまの BCR は 0013 で、ビット 4 が 1（Full）")));
+    QCOMPARE(p.regValue(kRowBCR), QStringLiteral("0013"));
+    QVERIFY(p.seesRegister(kRowBCR));
+    QVERIFY(p.says(QStringLiteral("最後の SA を 1 にする値も不可")));
+    QVERIFY(p.asks(QStringLiteral("SCR に 0001 を書き込んで")));
+    p.writeRegister(kRowSCR, kLow, "0001");
+    QVERIFY(p.shows(QStringLiteral("同じメッセージが出て")));
+    QVERIFY(seesRefusal());
+    QVERIFY(p.says(QStringLiteral("0005 のまま")));
+    QCOMPARE(p.regValue(kRowSCR), QStringLiteral("0005"));
+
+    p.turnTo(13);
     QVERIFY(p.says(QStringLiteral("センタボード右上の")));
     QVERIFY(p.asks(QStringLiteral("RESET ボタンをダブルクリック")));
-    dblClick(p.part(PartKind::picReset, 0));
+    p.dblClickSeen(PartKind::picReset, 0);
     QVERIFY(p.shows(QStringLiteral("SCAN の LED がすぐ消え、SCR が 0000 に")));
     QVERIFY(p.scanLedDark());
     QVERIFY(!p.st().scanContinuous);
@@ -137,7 +158,7 @@ void Tour02ScanControlTest::walk() {
     QCOMPARE(p.regValue(kRowSSR), QStringLiteral("0000"));
     QCOMPARE(p.regValue(kRowBCR), QStringLiteral("0013"));
 
-    p.turnTo(13);
+    p.turnTo(14);
     QVERIFY(p.says(QStringLiteral("サイクルの途中でも")));
     QVERIFY(p.says(QStringLiteral("レジスタを初期値に戻します")));
     QVERIFY(p.says(QStringLiteral("下位バイトに最後の SA")));
@@ -152,6 +173,7 @@ void Tour02ScanControlTest::walk() {
     p.ticks(1);
     QVERIFY(p.scanLedLit());
     QVERIFY(p.everyPageChecked());
+    QVERIFY(p.clickedOnlyWhatTheySaw());
 }
 
 QTEST_MAIN(Tour02ScanControlTest)
