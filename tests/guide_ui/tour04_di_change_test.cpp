@@ -80,8 +80,9 @@ void Tour04DIChangeTest::walk() {
     QVERIFY(p.shows(QStringLiteral("「Memory dump - DRC」が開き")));
     QVERIFY(p.windows().isShown(memwin_windows::frmDumpDRC));
     QCOMPARE(p.dump(kDrc)->windowTitle(), QStringLiteral("Memory dump - DRC"));
-    QVERIFY(p.asks(QStringLiteral("そのタイトルバーの左端")));
-    QVERIFY(p.says(QStringLiteral("画面の左上（ツールバーの下）へドラッグします")));
+    QVERIFY(p.says(QStringLiteral("下にはみ出ていたら")));
+    QVERIFY(p.asks(QStringLiteral("タイトルバーの左端")));
+    QVERIFY(p.says(QStringLiteral("画面の左上へドラッグします")));
     QWidget* drc = p.windows().frame(memwin_windows::frmDumpDRC);
     p.dragTitleByLeftEnd(memwin_windows::frmDumpDRC, -drc->pos());
     QCOMPARE(drc->mapToGlobal(QPoint(0, 0)), p.belowToolBar());

@@ -106,8 +106,9 @@ void Tour05FaultsTest::walk() {
         "1 回目の失敗が C1 イベント（Chk1）、3 回続いた失敗が C2 イベント（Chk2）")));
 
     p.turnTo(7);
-    QVERIFY(p.says(QStringLiteral("上位バイト 7CH のビット 6～4（ワードではビット "
-                                  "14～12）が失敗回数の 7、ビット 3 と 2 がエラー")));
+    QVERIFY(
+        p.says(QStringLiteral("上位バイト 7CH のビット 6～4（ワードでは 14～12）が失敗回数の 7")));
+    QVERIFY(p.says(QStringLiteral("ビット 3 と 2 がエラーの印")));
     QVERIFY(p.says(QStringLiteral("失敗の回数は 7 で止まります")));
     QVERIFY(p.shows(QStringLiteral("00x の行「-B,A」の列（SA 5）が 7C00 に")));
     QVERIFY(p.seesCells(kCdio, "00x", "-B,A"));

@@ -112,8 +112,8 @@ void Tour06CascadeTest::walk() {
         p.shows(QStringLiteral("「00x」の行「-5,4」の列（SA 2 のコントロールワード）が 7C00 に")));
     QCOMPARE(p.shownAt(kCdio, "00x", "-5,4"), QStringLiteral("7C00"));
     QVERIFY(p.seesCells(kCdio, "00x", "-5,4"));
-    QVERIFY(p.says(QStringLiteral("上位バイトのビット 6～4（ワードでは 14～12）が連続失敗の回数で "
-                                  "7 で止まり、ビット 3 と 2 はエラーの印")));
+    QVERIFY(p.says(QStringLiteral("上位バイトのビット 6～4（ワードでは 14～12）が失敗回数")));
+    QVERIFY(p.says(QStringLiteral("失敗回数（7 で止まる）、ビット 3 と 2 はエラーの印")));
 
     p.turnTo(9);
     QVERIFY(p.shows(QStringLiteral("Register Window の C1CR と C2CR が 0001 に")));
