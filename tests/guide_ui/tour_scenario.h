@@ -483,20 +483,11 @@ public:
         QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
     }
     // The title bar of a child window dragged by `by`.
-    void dragTitle(WindowId id, QPoint by) {
-        QWidget* frame = windows().frame(id);
-        const QPoint from = titleSpot(id);
-        // The frame learns what a press will do from the pointer hovering first.
-        auto moveTo = [frame](QPoint at, Qt::MouseButtons held) {
-            QMouseEvent e(QEvent::MouseMove, QPointF(at), QPointF(frame->mapToGlobal(at)),
-                          Qt::NoButton, held, Qt::NoModifier);
-            QApplication::sendEvent(frame, &e);
-        };
-        lookAt(frame, from);
-        moveTo(from, Qt::NoButton);
-        QTest::mousePress(frame, Qt::LeftButton, {}, from);
-        moveTo(from + by, Qt::LeftButton);
-        QTest::mouseRelease(frame, Qt::LeftButton, {}, from);
+    void dragTitle(WindowId id, QPoint by) { dragTitleFrom(id, titleSpot(id), by); }
+    // The same, grabbed near the title bar's left end: what a learner does when the rest
+    // of it lies under another window.
+    void dragTitleByLeftEnd(WindowId id, QPoint by) {
+        dragTitleFrom(id, QPoint(kTitleLeftEnd, titleSpot(id).y()), by);
     }
     // Ticks a memory window's keep-on-top box, as the tours ask before the board clicks
     // that would bring the board window in front of it.
@@ -516,10 +507,27 @@ public:
     }
 
 private:
+    static constexpr int kTitleLeftEnd = 30; // pixels into a title bar from its left edge
     LearnerEye eye_;
     QStringList blindClicks_;
     int pageCount_ = 0;
     std::set<int> checked_; // pages whose text a check has read
+
+    // The title bar of a child window grabbed at `from` (in its frame) and dragged by `by`.
+    void dragTitleFrom(WindowId id, QPoint from, QPoint by) {
+        QWidget* frame = windows().frame(id);
+        // The frame learns what a press will do from the pointer hovering first.
+        auto moveTo = [frame](QPoint at, Qt::MouseButtons held) {
+            QMouseEvent e(QEvent::MouseMove, QPointF(at), QPointF(frame->mapToGlobal(at)),
+                          Qt::NoButton, held, Qt::NoModifier);
+            QApplication::sendEvent(frame, &e);
+        };
+        lookAt(frame, from);
+        moveTo(from, Qt::NoButton);
+        QTest::mousePress(frame, Qt::LeftButton, {}, from);
+        moveTo(from + by, Qt::LeftButton);
+        QTest::mouseRelease(frame, Qt::LeftButton, {}, from);
+    }
 
     // The middle of a child window's title bar, above its contents.
     QPoint titleSpot(WindowId id) {
