@@ -192,10 +192,10 @@ void Tour09SerialTest::walk() {
     // C7 lies at the bottom of the tall window: on a small screen below the screen's
     // edge, and with the boards scrolled down, under the tour window.
     p.turnTo(13);
-    QVERIFY(p.says(QStringLiteral("C7 はこのメモリウィンドウの一番下の 8 行です")));
+    QVERIFY(p.says(QStringLiteral("C7 の行は C1～C7 のメモリウィンドウの一番下です")));
     QVERIFY(p.asks(QStringLiteral("右端のスクロールバーを一番下まで下げ")));
     p.scrollMainAreaToBottom();
-    QVERIFY(p.asks(QStringLiteral("このウィンドウのタイトルバー")));
+    QVERIFY(p.asks(QStringLiteral("この説明のウィンドウのタイトルバー")));
     QVERIFY(p.says(QStringLiteral("画面の左上（ツールバーの下）へドラッグ")));
     p.dragTourWindow(p.belowToolBar());
     QVERIFY(p.shows(QStringLiteral("「48x」の行")));
