@@ -380,24 +380,17 @@ void FrmHardTest::buttonsHeldFromPressToRelease() {
 
 void FrmHardTest::toolTipsFollowThePinRole() {
     BoardProgram p;
-    auto tipOf = [](const FrmHard::PartSpot& s) {
-        const QPoint at = s.rect.center();
-        QHelpEvent e(QEvent::ToolTip, at, s.widget->mapToGlobal(at));
-        QCoreApplication::sendEvent(s.widget, &e);
-        const QString text = QToolTip::text();
-        QToolTip::hideText();
-        return text;
-    };
-    QCOMPARE(tipOf(p.spot(PartKind::picPI, 64)), QStringLiteral("IO端子接続 LED(緑）"));
-    QCOMPARE(tipOf(p.spot(PartKind::picPI, 3)),
+    QCOMPARE(hoverText(p.spot(PartKind::picPI, 64)), QStringLiteral("IO端子接続 LED(緑）"));
+    QCOMPARE(hoverText(p.spot(PartKind::picPI, 3)),
              QStringLiteral("DI端子接続 入力ディップ・スイッチ"));
-    QCOMPARE(tipOf(p.spot(PartKind::picPO, 3)), QStringLiteral("DO端子接続 LED(緑）"));
-    QCOMPARE(tipOf(p.spot(PartKind::picCLR, 4)), QStringLiteral("IO強制クリア プッシュ・スイッチ"));
+    QCOMPARE(hoverText(p.spot(PartKind::picPO, 3)), QStringLiteral("DO端子接続 LED(緑）"));
+    QCOMPARE(hoverText(p.spot(PartKind::picCLR, 4)),
+             QStringLiteral("IO強制クリア プッシュ・スイッチ"));
     // A part's caption beside it tells the same.
     QCOMPARE(p.part(PartKind::lblRt, 4)->toolTip(), QStringLiteral("ターミネーション抵抗"));
     QCOMPARE(p.part(PartKind::lblPBPSS)->toolTip(), QStringLiteral("駆動クロック選択用の入力端子"));
     p.board()->logic().applyIOS(0);
-    QCOMPARE(tipOf(p.spot(PartKind::picPI, 64)),
+    QCOMPARE(hoverText(p.spot(PartKind::picPI, 64)),
              QStringLiteral("IO端子接続 入力ディップ・スイッチ"));
 }
 

@@ -121,8 +121,7 @@ void Tour03DOWordTest::walk() {
     QVERIFY(p.asks(QStringLiteral("Board-2 の TQ210 にマウスを乗せる")));
     QVERIFY(p.sees(PartKind::picTQ2, 2));
     QVERIFY(p.shows(QStringLiteral("「ボード接続図(TQ210)-スレーブ」")));
-    QCOMPARE(QString::fromUtf8(toolTipOf(p.model(PartKind::picTQ2, 2))),
-             QStringLiteral("ボード接続図(TQ210)-スレーブ"));
+    QCOMPARE(p.hoverText(PartKind::picTQ2, 2), QStringLiteral("ボード接続図(TQ210)-スレーブ"));
 
     p.turnTo(9);
     QVERIFY(p.says(QStringLiteral("メモリウィンドウの左側（行の見出し）が隠れました")));

@@ -9,15 +9,6 @@
 using namespace sertavo;
 using namespace sertavo::test;
 
-namespace {
-
-// What a part shows when the mouse rests on it.
-QString hoverText(TourScenario& p, PartKind kind, int index) {
-    return QString::fromUtf8(toolTipOf(p.model(kind, index)));
-}
-
-} // namespace
-
 class Tour06CascadeTest : public QObject {
     Q_OBJECT
 private slots:
@@ -38,12 +29,12 @@ void Tour06CascadeTest::walk() {
         p.says(QStringLiteral("チップにマウスを乗せると「ボード接続図(TQ210)-スレーブ」と出ます")));
     QVERIFY(p.says(QStringLiteral("Board-1 と Board-3 がそのマスタです")));
     for (int board : {2, 4}) {
-        QCOMPARE(hoverText(p, PartKind::picTQ2, board),
+        QCOMPARE(p.hoverText(PartKind::picTQ2, board),
                  QStringLiteral("ボード接続図(TQ210)-スレーブ"));
         QVERIFY(p.sees(PartKind::picTQ2, board));
     }
     for (int board : {1, 3})
-        QCOMPARE(hoverText(p, PartKind::picTQ2, board),
+        QCOMPARE(p.hoverText(PartKind::picTQ2, board),
                  QStringLiteral("ボード接続図(TQ210)-マスタ"));
 
     // Board-2 answers at Board-1's SA + 1.
@@ -90,7 +81,7 @@ void Tour06CascadeTest::walk() {
 
     p.turnTo(7);
     QVERIFY(p.asks(QStringLiteral("Board-1 と Board-2 の間のケーブル")));
-    QCOMPARE(hoverText(p, PartKind::picBridge, 0), QStringLiteral("スレーブ基盤接続ケーブル"));
+    QCOMPARE(p.hoverText(PartKind::picBridge, 0), QStringLiteral("スレーブ基盤接続ケーブル"));
     p.dblClickSeen(PartKind::picBridge, 0);
     QVERIFY(p.shows(QStringLiteral("Board-2 が消え")));
     QVERIFY(!p.part(PartKind::picBoard, 2)->isVisible());
@@ -127,7 +118,7 @@ void Tour06CascadeTest::walk() {
     p.turnTo(10);
     QVERIFY(p.asks(QStringLiteral("Board-1 の右端の縦長の黒いコネクタ")));
     QVERIFY(p.says(QStringLiteral("（「スレーブ基盤接続コネクタ」）")));
-    QCOMPARE(hoverText(p, PartKind::picFConn, 0), QStringLiteral("スレーブ基盤接続コネクタ"));
+    QCOMPARE(p.hoverText(PartKind::picFConn, 0), QStringLiteral("スレーブ基盤接続コネクタ"));
     p.dblClickSeen(PartKind::picFConn, 0);
     p.ticks(2);
     QVERIFY(p.shows(QStringLiteral("Board-2 とケーブルが戻り")));

@@ -346,6 +346,10 @@ public:
         Q_ASSERT(p);
         return *p;
     }
+    // What a part shows when the mouse rests on it.
+    QString hoverText(PartKind kind, int index = 0) {
+        return sertavo::test::hoverText(spot(kind, index));
+    }
     bool shows(PartKind kind, int index, Picture picture) {
         return model(kind, index).picture == picture;
     }

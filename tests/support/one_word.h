@@ -18,6 +18,15 @@ struct NeverForm {
 
 inline constexpr NeverForm kNeverForms[] = {
     {"センター", "センタボード"},
+    {"センタ(?!ボード)", "センタボード"},
+    {"サテライト", "ボード"},
+    {"No ?[1-5]", "Board-1 … Board-5"},
+    {"ユーザ ?CPU", "User CPU"},
+    {"INT[01] の矢印", "割り込みランプ"},
+    {"1 回だけのスキャン", "1 回スキャン"},
+    {"取込", "取り込み"},
+    {"窓", "ウィンドウ, メモリウィンドウ"},
+    {"いつも前に見え", "常に手前に表示され"},
     {"メーカー", "メーカ"},
     {"親ボード", "マスタ"},
     {"子ボード", "カスケードボード"},
@@ -46,6 +55,11 @@ inline constexpr NeverForm kNeverForms[] = {
 // Texts of the program's own that a guidance text may quote as they stand.
 inline constexpr const char* kProgramTexts[] = {
     "（※　ナビゲーションのスタート時に、メーカー推奨設定に強制されます）",
+    "Board No1 ： TQ210",
+    "Board No3 ： TQ210",
+    "Board No5 ： TQ220",
+    "No2.カスケード接続",
+    "No4.カスケード接続",
 };
 
 // The forms of kNeverForms that text uses outside quotes of the program's own texts.
