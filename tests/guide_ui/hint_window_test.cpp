@@ -64,6 +64,16 @@ public:
     }
 };
 
+// Bytes this process has read from files so far.
+qint64 bytesRead() {
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly)) return -1;
+    // The file tells no size: read to its end.
+    for (const QByteArray& line : io.readAll().split('\n'))
+        if (line.startsWith("rchar:")) return line.mid(6).trimmed().toLongLong();
+    return -1;
+}
+
 QStringList captions(HintTabs* t) {
     QStringList c;
     for (int i = 0; i < t->count(); ++i)
@@ -84,6 +94,7 @@ private slots:
     void thousandsOfMissingPicturesStayBounded();
     void eachFileDecodedOnceAndOnlyWithinTheBudget();
     void onePictureOnEveryLineIsSharedByEveryTab();
+    void pictureTooLargeByItsHeaderIsNotReadOn();
 };
 
 void HintWindowTest::tabsAndPicturesFromTheList() {
@@ -323,6 +334,36 @@ void HintWindowTest::onePictureOnEveryLineIsSharedByEveryTab() {
         QCOMPARE(image.picture.cacheKey(), picture);
     h->selectHintTabIndex(999);
     QCOMPARE(p.shown(), std::make_pair(colourOf(1), QSize(300, 200)));
+}
+
+void HintWindowTest::pictureTooLargeByItsHeaderIsNotReadOn() {
+    HintProgram p(false);
+    // A picture one row beyond the budget, in a file as large as a picture within it may
+    // be, under twenty names: its header alone is read under each.
+    const QString folder = p.folder() + QStringLiteral("/HintData/");
+    QVERIFY(QDir().mkpath(folder));
+    QImage big(4096, 4097, QImage::Format_Mono);
+    big.fill(0);
+    QVERIFY(big.save(folder + QStringLiteral("BIG.BMP"), "PNG"));
+    QFile file(folder + QStringLiteral("BIG.BMP"));
+    if (!file.resize(kMaxPicturePixels * 4)) QSKIP("no sparse files here");
+    HintList list;
+    list.hintDataPath = folder.toStdString();
+    for (int k = 0; k < 20; ++k) {
+        const QString name = QStringLiteral("L%1.BMP").arg(k);
+        QVERIFY(QFile::link(folder + QStringLiteral("BIG.BMP"), folder + name));
+        list.hints.push_back({name.toStdString(), "tab"});
+    }
+    const qint64 before = bytesRead();
+    if (before < 0) QSKIP("no count of bytes read here");
+
+    const std::vector<HintImage> images = readHintPictures(list);
+
+    QVERIFY2(bytesRead() - before < kMaxPicturePixels,
+             qPrintable(QStringLiteral("%1 bytes read").arg(bytesRead() - before)));
+    QCOMPARE(images.size(), list.hints.size());
+    for (const HintImage& image : images)
+        QVERIFY(image.picture.isNull() && !image.unreadableFile.isEmpty());
 }
 
 QTEST_MAIN(HintWindowTest)
