@@ -94,7 +94,7 @@ private slots:
     void thousandsOfMissingPicturesStayBounded();
     void eachFileDecodedOnceAndOnlyWithinTheBudget();
     void onePictureOnEveryLineIsSharedByEveryTab();
-    void pictureTooLargeByItsHeaderIsNotReadOn();
+    void fileTooLargeByItsHeaderIsNotReadOn();
 };
 
 void HintWindowTest::tabsAndPicturesFromTheList() {
@@ -336,34 +336,46 @@ void HintWindowTest::onePictureOnEveryLineIsSharedByEveryTab() {
     QCOMPARE(p.shown(), std::make_pair(colourOf(1), QSize(300, 200)));
 }
 
-void HintWindowTest::pictureTooLargeByItsHeaderIsNotReadOn() {
+void HintWindowTest::fileTooLargeByItsHeaderIsNotReadOn() {
     HintProgram p(false);
-    // A picture one row beyond the budget, in a file as large as a picture within it may
-    // be, under twenty names: its header alone is read under each.
     const QString folder = p.folder() + QStringLiteral("/HintData/");
     QVERIFY(QDir().mkpath(folder));
-    QImage big(4096, 4097, QImage::Format_Mono);
-    big.fill(0);
-    QVERIFY(big.save(folder + QStringLiteral("BIG.BMP"), "PNG"));
-    QFile file(folder + QStringLiteral("BIG.BMP"));
-    if (!file.resize(kMaxPicturePixels * 4)) QSKIP("no sparse files here");
-    HintList list;
-    list.hintDataPath = folder.toStdString();
-    for (int k = 0; k < 20; ++k) {
-        const QString name = QStringLiteral("L%1.BMP").arg(k);
-        QVERIFY(QFile::link(folder + QStringLiteral("BIG.BMP"), folder + name));
-        list.hints.push_back({name.toStdString(), "tab"});
+    // A picture one row beyond the budget, in a file as large as a picture within it may
+    // be; a picture of four pixels in a file of 16 MiB. Each under ten names: only its
+    // header is read under each, and it shows under none.
+    const struct {
+        const char* file;
+        QSize picture;
+        qint64 bytes;
+    } cases[] = {{"BIG.BMP", QSize(4096, 4097), kMaxPicturePixels * 4},
+                 {"PADDED.BMP", QSize(2, 2), 16 << 20}};
+    for (const auto& c : cases) {
+        const QString path = folder + QString::fromLatin1(c.file);
+        QImage image(c.picture, QImage::Format_Mono);
+        image.fill(0);
+        QVERIFY(image.save(path, "PNG"));
+        QFile file(path);
+        if (!file.resize(c.bytes)) QSKIP("no sparse files here");
+        HintList list;
+        list.hintDataPath = folder.toStdString();
+        for (int k = 0; k < 10; ++k) {
+            const QString name = QStringLiteral("%1-%2.BMP").arg(QLatin1String(c.file)).arg(k);
+            QVERIFY(QFile::link(path, folder + name));
+            list.hints.push_back({name.toStdString(), "tab"});
+        }
+        const qint64 before = bytesRead();
+        if (before < 0) QSKIP("no count of bytes read here");
+
+        const std::vector<HintImage> images = readHintPictures(list);
+
+        const qint64 read = bytesRead() - before;
+        QVERIFY2(
+            read < (1 << 20),
+            qPrintable(QStringLiteral("%1: %2 bytes read").arg(QLatin1String(c.file)).arg(read)));
+        QCOMPARE(images.size(), list.hints.size());
+        for (const HintImage& image : images)
+            QVERIFY(image.picture.isNull() && !image.unreadableFile.isEmpty());
     }
-    const qint64 before = bytesRead();
-    if (before < 0) QSKIP("no count of bytes read here");
-
-    const std::vector<HintImage> images = readHintPictures(list);
-
-    QVERIFY2(bytesRead() - before < kMaxPicturePixels,
-             qPrintable(QStringLiteral("%1 bytes read").arg(bytesRead() - before)));
-    QCOMPARE(images.size(), list.hints.size());
-    for (const HintImage& image : images)
-        QVERIFY(image.picture.isNull() && !image.unreadableFile.isEmpty());
 }
 
 QTEST_MAIN(HintWindowTest)

@@ -49,10 +49,13 @@ OutsidePictureFile readOutsidePictureFile(const std::string& path, qint64 maxPix
         // The header first, so that a file of many names, each too large by its header,
         // is not read whole under every name.
         FileBytes file = readOutsideFileStart(path, kHeaderBytes, maxFileBytes(maxPixels));
-        if (file.status != FileReadStatus::Read || tooLarge(announcedIn(file.bytes)))
-            return picture;
-        if (file.bytes.size() == kHeaderBytes)
-            file = readOutsideFile(path, maxFileBytes(maxPixels));
+        if (file.status != FileReadStatus::Read) return picture;
+        const QSize inHeader = announcedIn(file.bytes);
+        if (tooLarge(inHeader)) return picture;
+        // Nor is a file larger than the picture its header gives can need.
+        const qint64 pixels =
+            inHeader.isValid() ? qint64(inHeader.width()) * inHeader.height() : maxPixels;
+        if (file.bytes.size() == kHeaderBytes) file = readOutsideFile(path, maxFileBytes(pixels));
         if (file.status != FileReadStatus::Read) return picture;
         if (checkBmp(file.bytes).kind == BmpCheck::Kind::Damaged) return picture;
         const QSize announced = announcedIn(file.bytes);

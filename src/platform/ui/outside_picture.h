@@ -24,9 +24,10 @@ struct OutsidePictureFile {
 };
 
 // Reads the picture file at path for a picture of at most maxPixels: not readable when
-// it is missing, when the file is larger than such a picture can need, when its header
-// gives more pixels, or when it is a BMP whose pixel data is shorter than its header
-// says. Decodes nothing.
+// it is missing, when its header gives more pixels, when the file is larger than the
+// picture its header gives (or, without one, such a picture) can need, or when it is a
+// BMP whose pixel data is shorter than its header says. A file refused by its header is
+// not read beyond it. Decodes nothing.
 OutsidePictureFile readOutsidePictureFile(const std::string& path,
                                           qint64 maxPixels = kMaxPicturePixels);
 
