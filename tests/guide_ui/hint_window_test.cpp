@@ -302,8 +302,9 @@ void HintWindowTest::eachFileDecodedOnceAndOnlyWithinTheBudget() {
     QList<QSize> decoded;
     const std::vector<HintImage> images =
         readHintPictures(list, 100000, [&](const OutsidePictureFile& file, qint64 maxPixels) {
-            decoded << file.size;
-            return decodeOutsidePicture(file, maxPixels);
+            QImage image = decodeOutsidePicture(file, maxPixels);
+            decoded << image.size();
+            return image;
         });
 
     QCOMPARE(decoded, QList<QSize>({QSize(200, 200), QSize(100, 100)}));

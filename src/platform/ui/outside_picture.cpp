@@ -58,10 +58,8 @@ OutsidePictureFile readOutsidePictureFile(const std::string& path, qint64 maxPix
         if (file.bytes.size() == kHeaderBytes) file = readOutsideFile(path, maxFileBytes(pixels));
         if (file.status != FileReadStatus::Read) return picture;
         if (checkBmp(file.bytes).kind == BmpCheck::Kind::Damaged) return picture;
-        const QSize announced = announcedIn(file.bytes);
-        if (tooLarge(announced)) return picture;
+        if (tooLarge(announcedIn(file.bytes))) return picture;
         picture.bytes = std::move(file.bytes);
-        picture.size = announced;
         picture.readable = true;
     } catch (...) {
         picture = OutsidePictureFile();

@@ -20,7 +20,6 @@ inline constexpr qint64 kMaxPicturePixels = 4096LL * 4096;
 struct OutsidePictureFile {
     bool readable = false; // the bytes are there and the header allows decoding them
     std::string bytes;
-    QSize size; // from the header; invalid when the format tells it only by decoding
 };
 
 // Reads the picture file at path for a picture of at most maxPixels: not readable when
