@@ -71,14 +71,19 @@ void periodLabel(Chart& c, QPointF at, const QString& prefix) {
     c.label(a.united(b), t + QStringLiteral("BPS"));
 }
 
-void arrowHead(Chart& c, QPointF tip, qreal dx) {
-    const QPolygonF head({tip, tip + QPointF(-dx * 6, -3), tip + QPointF(-dx * 6, 3)});
+// A filled polygon without outline, as a shape.
+void solid(Chart& c, const QPolygonF& polygon, const QColor& colour, const QString& what) {
     c.p().save();
     c.p().setPen(Qt::NoPen);
-    c.p().setBrush(kInk);
-    c.p().drawPolygon(head);
+    c.p().setBrush(colour);
+    c.p().drawPolygon(polygon);
     c.p().restore();
-    c.shape(head.boundingRect(), QStringLiteral("arrow head"));
+    c.shape(polygon.boundingRect(), what);
+}
+
+void arrowHead(Chart& c, QPointF tip, qreal dx) {
+    solid(c, QPolygonF({tip, tip + QPointF(-dx * 6, -3), tip + QPointF(-dx * 6, 3)}), kInk,
+          QStringLiteral("arrow head"));
 }
 
 void stroke(Chart& c, QPointF a, QPointF b, const QPen& pen, const QString& what) {
@@ -237,14 +242,10 @@ void drawTimingChart(Chart& c, bool ssaHigh, bool ssbHigh) {
     strobeRow(c, stb2Y, x0, x1, stb2X, pulse, !ssbHigh);
     // Di: the inputs as the switches hold them; the mark is where they are taken.
     dataRow(c, diY, x0, x1, stb2X, QString(), QString(), kNewData, kNewData);
-    const QPolygonF mark(
-        {QPointF(stb2X, diY - 8), QPointF(stb2X - 5, diY - 16), QPointF(stb2X + 5, diY - 16)});
-    c.p().save();
-    c.p().setPen(Qt::NoPen);
-    c.p().setBrush(kSample);
-    c.p().drawPolygon(mark);
-    c.p().restore();
-    c.shape(mark.boundingRect(), QStringLiteral("sample mark"));
+    solid(c,
+          QPolygonF({QPointF(stb2X, diY - 8), QPointF(stb2X - 5, diY - 16),
+                     QPointF(stb2X + 5, diY - 16)}),
+          kSample, QStringLiteral("sample mark"));
     c.text(QPointF(stb2X + 8, diY), QStringLiteral("取り込み"), Qt::AlignLeft, art::japaneseFont(9),
            kSample);
     if (!ssbHigh)

@@ -116,7 +116,8 @@ struct Part {
     // Drop-down lists: the selected item, -1 while none is.
     int16_t listIndex = -1;
 
-    // "1" means plugged / on / attached; "0" and empty both mean off.
+    // "1" means on; "0" and empty both mean off. Only the switches the wiring model does
+    // not hold (SSA, BPSS) are read by their tag.
     bool isOn() const { return tag.size() == 1 && tag[0] == '1'; }
 };
 

@@ -145,7 +145,7 @@ constexpr std::array<PartKindRow, kPartKindCount> kRows = {{
          return at(H::FraPIO, i / 16, pinLeft(i % 16), 210, 165, 465);
      },
      // Board No5's pins are switches or LEDs, each at its own size.
-     .sizesToPicture = [](int i) { return i >= 64; },
+     .sizesToPicture = [](int i) { return i >= kBoard5FirstSwitch; },
      .toolTip =
          [](const Part& p, const Wiring& w) {
              // Board No5's pins are switches or LEDs by the IOS mode.

@@ -1,5 +1,6 @@
 #include "platform/outside_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -27,13 +28,15 @@ private:
     int fd_;
 };
 
-// Reads fd to its end into out; false when it fails or holds more than maxBytes. The
-// size from fstat is only a hint: a file may grow while it is read.
-bool readAtMost(int fd, std::size_t maxBytes, std::size_t expected, std::string& out) {
-    out.reserve(expected);
+// Reads fd into out, to its end or until out holds `until` bytes; false when it fails or
+// holds more than maxBytes. The size from fstat is only a hint: a file may grow while it
+// is read.
+bool readAtMost(int fd, std::size_t maxBytes, std::size_t until, std::size_t expected,
+                std::string& out) {
+    out.reserve(std::min(expected, until));
     char buf[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
+    while (out.size() < until) {
+        const ssize_t n = ::read(fd, buf, std::min(sizeof buf, until - out.size()));
         if (n == 0) return true;
         if (n < 0) {
             if (errno == EINTR) continue;
@@ -42,11 +45,13 @@ bool readAtMost(int fd, std::size_t maxBytes, std::size_t expected, std::string&
         if (static_cast<std::size_t>(n) > maxBytes - out.size()) return false;
         out.append(buf, static_cast<std::size_t>(n));
     }
+    return true;
 }
 
 } // namespace
 
-FileBytes readOutsideFile(const std::string& path, std::size_t maxBytes) noexcept {
+FileBytes readOutsideFileStart(const std::string& path, std::size_t startBytes,
+                               std::size_t maxBytes) noexcept {
     FileBytes file;
     if (namesNothing(path)) return file;
     try {
@@ -62,7 +67,8 @@ FileBytes readOutsideFile(const std::string& path, std::size_t maxBytes) noexcep
         if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0 ||
             static_cast<unsigned long long>(st.st_size) > maxBytes)
             return file;
-        if (!readAtMost(fd.get(), maxBytes, static_cast<std::size_t>(st.st_size), file.bytes)) {
+        if (!readAtMost(fd.get(), maxBytes, startBytes, static_cast<std::size_t>(st.st_size),
+                        file.bytes)) {
             file.bytes = std::string();
             return file;
         }
@@ -72,6 +78,10 @@ FileBytes readOutsideFile(const std::string& path, std::size_t maxBytes) noexcep
         file.bytes = std::string();
     }
     return file;
+}
+
+FileBytes readOutsideFile(const std::string& path, std::size_t maxBytes) noexcept {
+    return readOutsideFileStart(path, static_cast<std::size_t>(-1), maxBytes);
 }
 
 bool isRegularFile(const std::string& path, std::size_t maxBytes) noexcept {

@@ -14,7 +14,7 @@
 namespace sertavo {
 
 enum class FileReadStatus {
-    Read,       // the whole file is in bytes
+    Read,       // the whole file (or the start asked for) is in bytes
     Missing,    // nothing of that name exists
     Unreadable, // something of that name exists but is no regular file within the limit,
                 // or reading it failed
@@ -28,6 +28,10 @@ struct FileBytes {
 // Reads the regular file at path if it holds at most maxBytes bytes. An empty path, or
 // one with a NUL, names nothing.
 FileBytes readOutsideFile(const std::string& path, std::size_t maxBytes) noexcept;
+// The same, but only the first startBytes bytes of the file (all of a shorter one): a
+// look at a file's header before the whole file is worth reading.
+FileBytes readOutsideFileStart(const std::string& path, std::size_t startBytes,
+                               std::size_t maxBytes) noexcept;
 
 // Whether a regular file (after links) of at most maxBytes bytes exists at path. Never
 // blocks.

@@ -118,7 +118,6 @@ private slots:
     void failedSaveSaysSoAndKeepsTheFile();
     void showsAndSavesWhatStartUpRunsWith();
     void saveThatStartUpWouldNotReadSaysSoAndKeepsTheFile();
-    void mdefSetOfTheBoardCreatesTheWindowHidden();
 };
 
 void DefaultSettingsWindowTest::withoutFileEveryBoxClearAndEveryFirstItem() {
@@ -274,9 +273,12 @@ void DefaultSettingsWindowTest::mdefSetLeavesControlsAndFileAlone() {
         openingIni({}, {{"CPUTYPE", "3"}, {"IOS-TQ220", "2"}, {"CABLECONNECTION", "0"}}));
     const QByteArray file = settingsFile(p);
     WindowRegistry& w = p.app->windows();
-    auto* api = w.as<FrmDefault>(board_windows::frmDefault);
-    QVERIFY(api);
-    api->Mdef_Set();
+    QVERIFY(!w.existing(board_windows::frmDefault));
+
+    // As a tour start calls it: through the board's services, which create the window
+    // hidden.
+    p.app->services().board.Mdef_Set();
+    QVERIFY(w.existing(board_windows::frmDefault));
     QVERIFY(!w.isShown(board_windows::frmDefault));
 
     Simulator recommended;
@@ -418,23 +420,6 @@ void DefaultSettingsWindowTest::saveThatStartUpWouldNotReadSaysSoAndKeepsTheFile
     const QByteArray saved = settingsFile(p);
     QCOMPARE(saved.size(), file.size());
     QVERIFY(saved.contains("\r\nSA-TQ220=9\r\n"));
-}
-
-void DefaultSettingsWindowTest::mdefSetOfTheBoardCreatesTheWindowHidden() {
-    BoardProgram p(openingIni({}, {{"CPUTYPE", "3"}, {"OPENWINDOW4", "1"}, {"SA-TQ210-3", "9"}}));
-    const QByteArray file = settingsFile(p);
-    WindowRegistry& w = p.app->windows();
-    QVERIFY(!w.existing(board_windows::frmDefault));
-
-    p.app->services().board.Mdef_Set();
-    QVERIFY(w.existing(board_windows::frmDefault));
-    QVERIFY(!w.isShown(board_windows::frmDefault));
-    Simulator recommended;
-    settingsWith(recommended);
-    Settings want = recommended.settings;
-    want.iniPath = p.app->sim.settings.iniPath;
-    QCOMPARE(p.app->sim.settings, want);
-    QCOMPARE(settingsFile(p), file);
 }
 
 QTEST_MAIN(DefaultSettingsWindowTest)

@@ -64,6 +64,16 @@ public:
     }
 };
 
+// Bytes this process has read from files so far.
+qint64 bytesRead() {
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly)) return -1;
+    // The file tells no size: read to its end.
+    for (const QByteArray& line : io.readAll().split('\n'))
+        if (line.startsWith("rchar:")) return line.mid(6).trimmed().toLongLong();
+    return -1;
+}
+
 QStringList captions(HintTabs* t) {
     QStringList c;
     for (int i = 0; i < t->count(); ++i)
@@ -84,6 +94,7 @@ private slots:
     void thousandsOfMissingPicturesStayBounded();
     void eachFileDecodedOnceAndOnlyWithinTheBudget();
     void onePictureOnEveryLineIsSharedByEveryTab();
+    void fileTooLargeByItsHeaderIsNotReadOn();
 };
 
 void HintWindowTest::tabsAndPicturesFromTheList() {
@@ -291,8 +302,9 @@ void HintWindowTest::eachFileDecodedOnceAndOnlyWithinTheBudget() {
     QList<QSize> decoded;
     const std::vector<HintImage> images =
         readHintPictures(list, 100000, [&](const OutsidePictureFile& file, qint64 maxPixels) {
-            decoded << file.size;
-            return decodeOutsidePicture(file, maxPixels);
+            QImage image = decodeOutsidePicture(file, maxPixels);
+            decoded << image.size();
+            return image;
         });
 
     QCOMPARE(decoded, QList<QSize>({QSize(200, 200), QSize(100, 100)}));
@@ -323,6 +335,48 @@ void HintWindowTest::onePictureOnEveryLineIsSharedByEveryTab() {
         QCOMPARE(image.picture.cacheKey(), picture);
     h->selectHintTabIndex(999);
     QCOMPARE(p.shown(), std::make_pair(colourOf(1), QSize(300, 200)));
+}
+
+void HintWindowTest::fileTooLargeByItsHeaderIsNotReadOn() {
+    HintProgram p(false);
+    const QString folder = p.folder() + QStringLiteral("/HintData/");
+    QVERIFY(QDir().mkpath(folder));
+    // A picture one row beyond the budget, in a file as large as a picture within it may
+    // be; a picture of four pixels in a file of 16 MiB. Each under ten names: only its
+    // header is read under each, and it shows under none.
+    const struct {
+        const char* file;
+        QSize picture;
+        qint64 bytes;
+    } cases[] = {{"BIG.BMP", QSize(4096, 4097), kMaxPicturePixels * 4},
+                 {"PADDED.BMP", QSize(2, 2), 16 << 20}};
+    for (const auto& c : cases) {
+        const QString path = folder + QString::fromLatin1(c.file);
+        QImage image(c.picture, QImage::Format_Mono);
+        image.fill(0);
+        QVERIFY(image.save(path, "PNG"));
+        QFile file(path);
+        if (!file.resize(c.bytes)) QSKIP("no sparse files here");
+        HintList list;
+        list.hintDataPath = folder.toStdString();
+        for (int k = 0; k < 10; ++k) {
+            const QString name = QStringLiteral("%1-%2.BMP").arg(QLatin1String(c.file)).arg(k);
+            QVERIFY(QFile::link(path, folder + name));
+            list.hints.push_back({name.toStdString(), "tab"});
+        }
+        const qint64 before = bytesRead();
+        if (before < 0) QSKIP("no count of bytes read here");
+
+        const std::vector<HintImage> images = readHintPictures(list);
+
+        const qint64 read = bytesRead() - before;
+        QVERIFY2(
+            read < (1 << 20),
+            qPrintable(QStringLiteral("%1: %2 bytes read").arg(QLatin1String(c.file)).arg(read)));
+        QCOMPARE(images.size(), list.hints.size());
+        for (const HintImage& image : images)
+            QVERIFY(image.picture.isNull() && !image.unreadableFile.isEmpty());
+    }
 }
 
 QTEST_MAIN(HintWindowTest)

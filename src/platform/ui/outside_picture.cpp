@@ -18,6 +18,9 @@ std::size_t maxFileBytes(qint64 maxPixels) {
     return static_cast<std::size_t>(std::max<qint64>(maxPixels, 0)) * 4 + (1 << 20);
 }
 
+// Enough of a picture file for its header in every format that has one near its start.
+constexpr std::size_t kHeaderBytes = 64 * 1024;
+
 bool withinLimit(QSize size, qint64 maxPixels) {
     return qint64(size.width()) * size.height() <= maxPixels;
 }
@@ -36,14 +39,27 @@ template <class F> auto withReader(const std::string& bytes, F f) {
 OutsidePictureFile readOutsidePictureFile(const std::string& path, qint64 maxPixels) {
     OutsidePictureFile picture;
     try {
-        FileBytes file = readOutsideFile(path, maxFileBytes(maxPixels));
+        // The header's size, where the format tells it before decoding.
+        const auto announcedIn = [](const std::string& bytes) {
+            return withReader(bytes, [](QImageReader& r) { return r.size(); });
+        };
+        const auto tooLarge = [&](QSize announced) {
+            return announced.isValid() && !withinLimit(announced, maxPixels);
+        };
+        // The header first, so that a file of many names, each too large by its header,
+        // is not read whole under every name.
+        FileBytes file = readOutsideFileStart(path, kHeaderBytes, maxFileBytes(maxPixels));
+        if (file.status != FileReadStatus::Read) return picture;
+        const QSize inHeader = announcedIn(file.bytes);
+        if (tooLarge(inHeader)) return picture;
+        // Nor is a file larger than the picture its header gives can need.
+        const qint64 pixels =
+            inHeader.isValid() ? qint64(inHeader.width()) * inHeader.height() : maxPixels;
+        if (file.bytes.size() == kHeaderBytes) file = readOutsideFile(path, maxFileBytes(pixels));
         if (file.status != FileReadStatus::Read) return picture;
         if (checkBmp(file.bytes).kind == BmpCheck::Kind::Damaged) return picture;
-        // The header's size, where the format tells it before decoding.
-        const QSize announced = withReader(file.bytes, [](QImageReader& r) { return r.size(); });
-        if (announced.isValid() && !withinLimit(announced, maxPixels)) return picture;
+        if (tooLarge(announcedIn(file.bytes))) return picture;
         picture.bytes = std::move(file.bytes);
-        picture.size = announced;
         picture.readable = true;
     } catch (...) {
         picture = OutsidePictureFile();

@@ -20,13 +20,13 @@ inline constexpr qint64 kMaxPicturePixels = 4096LL * 4096;
 struct OutsidePictureFile {
     bool readable = false; // the bytes are there and the header allows decoding them
     std::string bytes;
-    QSize size; // from the header; invalid when the format tells it only by decoding
 };
 
 // Reads the picture file at path for a picture of at most maxPixels: not readable when
-// it is missing, when the file is larger than such a picture can need, when its header
-// gives more pixels, or when it is a BMP whose pixel data is shorter than its header
-// says. Decodes nothing.
+// it is missing, when its header gives more pixels, when the file is larger than the
+// picture its header gives (or, without one, such a picture) can need, or when it is a
+// BMP whose pixel data is shorter than its header says. A file refused by its header is
+// not read beyond it. Decodes nothing.
 OutsidePictureFile readOutsidePictureFile(const std::string& path,
                                           qint64 maxPixels = kMaxPicturePixels);
 
