@@ -48,7 +48,11 @@ struct NaviTour {
     // The page label: page and count as plain decimal numbers, "3/12".
     std::string pageLabel() const;
 
-    NaviButtons buttons() const { return naviButtons(naviPage, naviPageCount); }
+    // A tour that could not be read has no page to go to: neither button.
+    NaviButtons buttons() const {
+        if (status != TextFileStatus::Read) return {false, false};
+        return naviButtons(naviPage, naviPageCount);
+    }
 
     // "Back" and "Next": move one page when there is one; return whether the page changed.
     bool back();

@@ -78,6 +78,7 @@ TEST_F(NaviTourFile, TooShortOrMissingFileKeepsGoingWithEmptyRows) {
     EXPECT_EQ(gone.lineCount(), 0);
     EXPECT_EQ(gone.pageLabel(), "1/0");
     EXPECT_EQ(shown(gone), Rows("", ""));
+    EXPECT_EQ(gone.buttons(), (NaviButtons{false, false}));
 }
 
 TEST(NaviButtonsRule, BackUnlessFirstNextUnlessLast) {

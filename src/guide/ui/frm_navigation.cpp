@@ -118,8 +118,7 @@ void FrmNavigation::setNavigation(const QString& sFileName) {
         picNav_[0]->setTextColour(naviColour(kNaviRed));
         picNav_[0]->print(QStringLiteral("ファイルが見つかりません。"));
         picNav_[1]->print(sFileName);
-        for (int i : {0, 1})
-            cmdAction_[i]->setEnabled(false);
+        setNaviButtons();
         return;
     }
     showNaviPage();
