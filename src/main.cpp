@@ -1,12 +1,9 @@
 // Sertavo: each subsystem registers its windows, start-up runs, then the event loop
 // until the main window's exit question ends it.
 
-#include "board/ui/register_board_windows.h"
 #include "core/ui/app.h"
-#include "core/ui/register_core_windows.h"
 #include "core/ui/startup.h"
-#include "guide/ui/register_guide_windows.h"
-#include "memwin/ui/register_memwin_windows.h"
+#include "program.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -30,10 +27,7 @@ int main(int argc, char** argv) {
         std::fflush(nullptr);
         std::_Exit(0);
     };
-    sertavo::registerCoreWindows(app);
-    sertavo::registerBoardWindows(app);
-    sertavo::registerMemwinWindows(app);
-    sertavo::registerGuideWindows(app);
+    sertavo::registerEveryWindow(app);
     sertavo::runMain(app);
     return QApplication::exec();
 }

@@ -14,6 +14,7 @@
 #include "guide/ui/register_guide_windows.h"
 #include "memwin/ui/memwin_windows.h"
 #include "memwin/ui/register_memwin_windows.h"
+#include "program.h"
 #include "stand_ins.h"
 
 #include <QDialog>
@@ -372,8 +373,7 @@ void MainWindowTest::navigatorDoubleClick() {
 
 void MainWindowTest::toolBarOpensTheProgramsWindows() {
     // The program's own windows, as the tool bar's actions bring them up.
-    Shell shell(iniWith(), {registerCoreWindows, registerBoardWindows, registerMemwinWindows,
-                            registerGuideWindows});
+    Shell shell(iniWith(), {registerEveryWindow});
     shell.boot();
     App& app = *shell.app;
     FrmMDI* mdi = app.existingMainWindow();

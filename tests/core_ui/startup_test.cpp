@@ -11,6 +11,7 @@
 #include "guide/ui/register_guide_windows.h"
 #include "memwin/ui/memwin_windows.h"
 #include "memwin/ui/register_memwin_windows.h"
+#include "program.h"
 #include "stand_ins.h"
 
 #include <QLabel>
@@ -42,8 +43,7 @@ QString splashText(App& app) {
     return v && v->isVisible() ? v->lblProcess(0)->text().trimmed() : QString();
 }
 
-const std::vector<Registration> kTheProgram = {registerCoreWindows, registerBoardWindows,
-                                               registerMemwinWindows, registerGuideWindows};
+const std::vector<Registration> kTheProgram = {registerEveryWindow};
 
 } // namespace
 

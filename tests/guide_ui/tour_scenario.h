@@ -46,6 +46,7 @@
 #include "memwin/ui/frm_register.h"
 #include "memwin/ui/memwin_windows.h"
 #include "memwin/ui/register_memwin_windows.h"
+#include "program.h"
 #include "support/part_spot_input.h"
 #include "support/shell.h"
 #include "support/user_input.h"
@@ -118,9 +119,7 @@ private:
 
 class TourScenario : public Shell {
 public:
-    TourScenario()
-        : Shell(iniWith(), {registerCoreWindows, registerBoardWindows, registerMemwinWindows,
-                            registerGuideWindows}) {
+    TourScenario() : Shell(iniWith(), {registerEveryWindow}) {
         // The tours, hints and circuit diagrams as the build made them, beside the program.
         for (const char* folder : {"NaviData", "HintData", "Kairozu"})
             linkBuilt(QString::fromLatin1(folder));
