@@ -84,10 +84,9 @@ FileBytes readOutsideFile(const std::string& path, std::size_t maxBytes) noexcep
     return readOutsideFileStart(path, static_cast<std::size_t>(-1), maxBytes);
 }
 
-bool isRegularFile(const std::string& path, std::size_t maxBytes) noexcept {
+bool isRegularFile(const std::string& path) noexcept {
     struct stat st {};
-    return !namesNothing(path) && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-           static_cast<unsigned long long>(st.st_size) <= maxBytes;
+    return !namesNothing(path) && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool isPlainFileName(std::string_view name) noexcept {

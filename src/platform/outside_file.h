@@ -33,10 +33,8 @@ FileBytes readOutsideFile(const std::string& path, std::size_t maxBytes) noexcep
 FileBytes readOutsideFileStart(const std::string& path, std::size_t startBytes,
                                std::size_t maxBytes) noexcept;
 
-// Whether a regular file (after links) of at most maxBytes bytes exists at path. Never
-// blocks.
-bool isRegularFile(const std::string& path,
-                   std::size_t maxBytes = static_cast<std::size_t>(-1)) noexcept;
+// Whether a regular file (after links) exists at path. Never blocks.
+bool isRegularFile(const std::string& path) noexcept;
 
 // Whether name, taken from a list file, is a plain file name that stays inside the
 // folder it is looked up in: not empty, not "." or "..", and without '/', '\\' or NUL.

@@ -67,7 +67,6 @@ TEST(OutsideFile, HugeSparseFileIsRefusedWithoutReadingIt) {
     if (::truncate(file.c_str(), off_t{1} << 40) != 0) GTEST_SKIP() << "no sparse files here";
     EXPECT_EQ(statusOf(file), FileReadStatus::Unreadable);
     EXPECT_TRUE(isRegularFile(file));
-    EXPECT_FALSE(isRegularFile(file, std::size_t{1} << 30));
 }
 
 TEST(OutsideFile, NamedPipeIsUnreadableAtOnce) {
