@@ -4,7 +4,8 @@
 # - a folder below the subsystems (core, platform, shared, assets) a subsystem's headers;
 # - the logic (the top of every folder but assets) a window (any ui/ folder) or the
 #   drawing code (assets): Qt begins at those;
-# - the build-time tools a window: they draw with assets and reason with the logic.
+# - the build-time tools or the drawing code (assets) a window: they draw with assets and
+#   reason with the logic.
 # Every spelling counts: "#include", "# include", indented, "…" and <…>, and a path
 # relative to the including file. Run as
 #   cmake -DSOURCE_DIR=<repository> -P subsystem_includes.cmake
@@ -73,7 +74,7 @@ foreach(file IN LISTS files)
     elseif(to IN_LIST subsystems AND NOT to STREQUAL from
            AND (from IN_LIST subsystems OR from IN_LIST below))
       set(why "another subsystem")
-    elseif(from STREQUAL "tools" AND to_ui)
+    elseif((from STREQUAL "tools" OR from STREQUAL "assets") AND to_ui)
       set(why "a window")
     elseif(NOT from STREQUAL "tools" AND NOT from STREQUAL "assets" AND NOT from_ui
            AND (to_ui OR to STREQUAL "assets"))

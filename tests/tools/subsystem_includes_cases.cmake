@@ -15,6 +15,7 @@ set(cases
   [[fault src/memwin/ui/a.h #  include "board/ui/board_windows.h"]]
   [[fault src/assets/a.h #include "board/board_pictures.h"]]
   [[fault src/assets/a.h #include <board/board_pictures.h>]]
+  [[fault src/assets/a.cpp #include "core/ui/app.h"]]
   [[fault src/core/a.h #include "guide/navi_index.h"]]
   [[fault src/core/ui/a.cpp #include "memwin/ui/frm_dump.h"]]
   [[fault src/platform/a.cpp #include "../board/board_logic.h"]]
