@@ -105,6 +105,8 @@ private:
             area && area->viewport() == w)
             return QStringLiteral("what %1 shows of its area (scrolled away)").arg(name(area));
         QString id = w->window() == w ? w->windowTitle() : QString();
+        if (auto* sub = qobject_cast<const QMdiSubWindow*>(w); sub && sub->widget())
+            id = sub->widget()->windowTitle();
         if (id.isEmpty()) id = w->objectName();
         return QStringLiteral("%1 \"%2\"")
             .arg(QString::fromLatin1(w->metaObject()->className()), id);

@@ -84,8 +84,10 @@ void Tour04DIChangeTest::walk() {
     QVERIFY(p.asks(QStringLiteral("タイトルバーの左端")));
     QVERIFY(p.says(QStringLiteral("画面の左上へドラッグします")));
     QWidget* drc = p.windows().frame(memwin_windows::frmDumpDRC);
-    p.dragTitleByLeftEnd(memwin_windows::frmDumpDRC, -drc->pos());
-    QCOMPARE(drc->mapToGlobal(QPoint(0, 0)), p.belowToolBar());
+    if (drc->mapToGlobal(QPoint(0, drc->height())).y() > p.screenRect().bottom()) {
+        p.dragTitleByLeftEnd(memwin_windows::frmDumpDRC, -drc->pos());
+        QCOMPARE(drc->mapToGlobal(QPoint(0, 0)), p.belowToolBar());
+    }
 
     p.turnTo(7);
     QVERIFY(p.asks(QStringLiteral("50x の行の「-3,2」の列（SA 1）")));
@@ -107,12 +109,15 @@ void Tour04DIChangeTest::walk() {
     // The hint window lies low at the right, under the tour window on a small screen; the
     // rest of the tour needs only the upper boards.
     p.turnTo(9);
-    QVERIFY(p.says(QStringLiteral("「Register Hint」の説明がこのウィンドウに隠れていたら")));
+    QVERIFY(p.says(QStringLiteral("「Register Hint」がほかのウィンドウの陰になっていたら")));
+    QVERIFY(p.asks(QStringLiteral("そのタイトルバー")));
+    p.clickTitle(guide_windows::frmHint);
+    QVERIFY(p.says(QStringLiteral("この説明に隠れていたら")));
     QVERIFY(p.asks(QStringLiteral("このウィンドウのタイトルバー")));
-    QVERIFY(p.says(QStringLiteral("画面の左下へドラッグ")));
+    QVERIFY(p.says(QStringLiteral("画面の左下へ")));
     p.dragTourWindow(bottomLeftCorner(p));
     QVERIFY(p.seesHintPage());
-    QVERIFY(p.says(QStringLiteral("この先で使うのは Board-1 から上だけです")));
+    QVERIFY(p.says(QStringLiteral("この先は Board-1 から上だけ")));
     QVERIFY(p.sees(PartKind::picPI, 0));
     QVERIFY(p.sees(PartKind::picPI, 8));
 

@@ -97,7 +97,7 @@ void Tour05FaultsTest::walk() {
 
     p.turnTo(6);
     QVERIFY(p.says(QStringLiteral("SA 5 にはどのボードも応答しません")));
-    QVERIFY(p.shows(QStringLiteral("Register Window の C1CR と C2CR が 0001 に")));
+    QVERIFY(p.shows(QStringLiteral("「Register Window」の C1CR と C2CR が 0001 に")));
     QCOMPARE(p.regValue(kRowC1CR), QStringLiteral("0001"));
     QCOMPARE(p.regValue(kRowC2CR), QStringLiteral("0001"));
     QVERIFY(p.seesRegister(kRowC1CR));

@@ -13,10 +13,14 @@ using namespace sertavo::test;
 
 namespace {
 
-// Types an address into the Memory Read window and clicks "Read".
+// Clicks the left end of the Memory Read window's address box, where typing starts over
+// the old digits, types an address and clicks "Read". The keyboard is elsewhere by then:
+// the tour window's "Next" or the board had the last click.
 void readAt(TourScenario& p, FrmMemoryRead* r, const QString& address) {
-    QVERIFY(p.sees(r->txtAddress()));
-    QTest::keyClicks(r->txtAddress(), address);
+    HexEntryBox* box = r->txtAddress();
+    p.clickSeen(box, QPoint(3, box->height() / 2));
+    QCOMPARE(box->selectionStart(), 0); // the first digit, the next to be typed over
+    QTest::keyClicks(box, address);
     QCOMPARE(r->cmdAction(0)->text(), QStringLiteral("Read"));
     p.clickSeen(r->cmdAction(0));
 }
@@ -43,7 +47,7 @@ void Tour07HazardTest::walk() {
     QVERIFY(p.shows(QStringLiteral("常に手前に表示され")));
 
     p.turnTo(3);
-    QVERIFY(p.asks(QStringLiteral("Center-Board の「User CPU」のチップ")));
+    QVERIFY(p.asks(QStringLiteral("センタボードの「User CPU」のチップ")));
     QVERIFY(p.asks(QStringLiteral("8bit-Bus Little")));
     p.choose(PartKind::picCPU, 0, PartKind::cmbCPUType, 0, 1);
     QCOMPARE(p.app->sim.settings.cpuType, int16_t{1});
@@ -141,6 +145,7 @@ void Tour07HazardTest::walk() {
     QVERIFY(p.sees(r));
 
     p.turnTo(11);
+    QVERIFY(p.asks(QStringLiteral("Address の欄の左端")));
     QVERIFY(p.asks(QStringLiteral("103")));
     QVERIFY(p.asks(QStringLiteral("Read")));
     readAt(p, r, "103");
@@ -164,6 +169,7 @@ void Tour07HazardTest::walk() {
     QVERIFY(p.seesCells(kCdio, "10x", "-2"));
 
     p.turnTo(13);
+    QVERIFY(p.asks(QStringLiteral("Address の左端")));
     QVERIFY(p.asks(QStringLiteral("102")));
     QVERIFY(p.asks(QStringLiteral("Read")));
     readAt(p, r, "102");
@@ -183,6 +189,7 @@ void Tour07HazardTest::walk() {
     QVERIFY(p.shows(QStringLiteral("HPR の下位は 10 に")));
     QCOMPARE(p.regValue(kRowHPR), QStringLiteral("1010"));
     QVERIFY(p.seesRegister(kRowHPR));
+    QVERIFY(p.asks(QStringLiteral("欄の左端")));
     QVERIFY(p.asks(QStringLiteral("102")));
     readAt(p, r, "102");
     QVERIFY(p.shows(QStringLiteral("01")));
@@ -196,7 +203,7 @@ void Tour07HazardTest::walk() {
     QVERIFY(p.asks(QStringLiteral("16bit-Bus Little")));
     p.choose(PartKind::picCPU, 0, PartKind::cmbCPUType, 0, 0);
     QCOMPARE(p.app->sim.settings.cpuType, int16_t{0});
-    QVERIFY(p.shows(QStringLiteral("Memory Read のウィンドウは閉じます")));
+    QVERIFY(p.shows(QStringLiteral("「Memory Read」のウィンドウは閉じます")));
     QVERIFY(!r->isVisible());
     QVERIFY(p.onLastPage());
     QVERIFY(p.everyPageChecked());

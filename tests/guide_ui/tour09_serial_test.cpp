@@ -138,7 +138,7 @@ void Tour09SerialTest::walk() {
     QVERIFY(p.seesCells(kCdio, "00x", "-7,6"));
 
     p.turnTo(9);
-    QVERIFY(p.shows(QStringLiteral("Register Window の SSR は 0281 に")));
+    QVERIFY(p.shows(QStringLiteral("「Register Window」の SSR は 0281 に")));
     QVERIFY(p.says(QStringLiteral("下位 81 は SCAN（80H）と次の SA 1 です。")));
     const int dreqf = ssr.indexOf(QStringLiteral("0281"));
     QVERIFY2(dreqf >= 0, qPrintable(ssr.join(' ')));

@@ -92,7 +92,7 @@ void Tour10FullHalfTest::walk() {
     QVERIFY(p.seesRegister(kRowBCR));
 
     p.turnTo(3);
-    QVERIFY(p.asks(QStringLiteral("Center-Board の JMP-F の上にある青いジャンパ")));
+    QVERIFY(p.asks(QStringLiteral("センタボードの JMP-F の上にある青いジャンパ")));
     QWidget* jumper = p.part(PartKind::picJumper, 0);
     QVERIFY(jumper->y() < p.part(PartKind::lblHF, 0)->y());
     p.dblClickSeen(PartKind::picJumper, 0);
@@ -150,9 +150,10 @@ void Tour10FullHalfTest::walk() {
         AnsweredDialogs warning(1);
         p.writeRegister(kRowSCR, kLow, "0005");
         QTRY_COMPARE(warning.texts.size(), 1);
-        QVERIFY(p.shows(QStringLiteral("フル/ハーフ設定が一致していないという警告")));
-        QVERIFY2(warning.texts[0].contains(
-                     QStringLiteral("フル/ハーフ設定がハードウェア設定と一致していません。")),
+        const QString quoted =
+            QStringLiteral("ＢＣＲレジスタのフル/ハーフ設定がハードウェア設定と一致していません。");
+        QVERIFY(p.shows(QStringLiteral("「") + quoted + QStringLiteral("」")));
+        QVERIFY2(warning.texts[0].contains(QLatin1Char('|') + quoted),
                  qPrintable(warning.texts[0]));
     }
     p.ticks(2);
@@ -212,7 +213,7 @@ void Tour10FullHalfTest::walk() {
     QVERIFY(p.says(QStringLiteral("ジャンパや BCR を変えたときにも警告が出ます")));
 
     p.turnTo(12);
-    QVERIFY(p.asks(QStringLiteral("Center-Board の TQ230 のチップ")));
+    QVERIFY(p.asks(QStringLiteral("センタボードの TQ230 のチップ")));
     p.dblClickSeen(PartKind::picTQ2, 0);
     auto* diagram = p.app->windows().existingAs<FrmKairozu>(board_windows::frmKAIROZU);
     QVERIFY(diagram && p.app->windows().isShown(board_windows::frmKAIROZU));

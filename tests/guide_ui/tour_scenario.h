@@ -423,9 +423,18 @@ public:
     // Whether the learner sees a register row of the register window: name and value.
     bool seesRegister(int row) { return sees(reg()->lblValH(row)) && sees(reg()->lblValL(row)); }
     // Whether the learner sees the top of the hint page shown: its heading and first lines.
+    // The rest of the page may run off a small screen's bottom edge (or the main window's
+    // area), but no window may cover it.
     bool seesHintPage() {
         QWidget* picture = windows().existingAs<FrmHint>(guide_windows::frmHint)->picHint();
-        return sees(picture, QRect(0, 0, picture->width(), std::min(picture->height(), 120)));
+        const int top = std::min(picture->height(), 120);
+        if (!sees(picture, QRect(0, 0, picture->width(), top))) return false;
+        for (int y = top; y < picture->height(); y += 40)
+            for (int x : {picture->width() / 5, picture->width() / 2, picture->width() * 4 / 5})
+                if (const QString why = eye_.hidden(picture, QPoint(x, y));
+                    why.startsWith(QLatin1String("under")))
+                    return reported(why, picture);
+        return true;
     }
     // The child windows shown in the main window, front first.
     QList<QWidget*> childWindowsFrontFirst() const { return eye_.childWindowsFrontFirst(); }

@@ -119,7 +119,7 @@ QImage drawHintSSR() {
 
     page.heading(QStringLiteral("読み方"));
     page.text(QStringLiteral("下位バイトは|スキャン中 80H＋次の SA（SCAN と FT）で、スキャンが|"
-                             "止まると 00H です。毎ステップ|変わるので、レジスタウィンドウでは|"
+                             "止まると 00H です。毎ステップ|変わるので、「Register Window」では|"
                              "赤くなりません。"));
     page.text(QStringLiteral("上位バイトは|各サイクルの|終わりに、そのサイクルの|出来事で|"
                              "書き直されます。DRF と|同じ|出来事で、INT0R の|要求1・2 も|"
