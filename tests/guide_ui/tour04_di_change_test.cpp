@@ -41,11 +41,7 @@ void Tour04DIChangeTest::walk() {
     QVERIFY(p.says(QStringLiteral("センタボードの TQ230 が見つけて割り込みにする")));
 
     p.turnTo(2);
-    QVERIFY(p.says(QStringLiteral("ボードをクリックすると「HardWare」が前に出て")));
-    QVERIFY(p.says(QStringLiteral("行の見出し（00x など）が隠れます")));
-    QVERIFY(p.asks(QStringLiteral("常に手前に表示")));
-    p.keepOnTop(kCdio);
-    QVERIFY(p.shows(QStringLiteral("常に手前に表示され")));
+    p.followKeepOnTopPage();
 
     p.turnTo(3);
     QVERIFY(p.asks(QStringLiteral("Board-1 の「PIO-Pin Signal」の上の列、0 番のスイッチ")));

@@ -60,11 +60,7 @@ void Tour05FaultsTest::walk() {
     QCOMPARE(p.cellAt(kCdio, "08x", "-1,0"), 16 * 8 + 14);
 
     p.turnTo(3);
-    QVERIFY(p.says(QStringLiteral("ボードをクリックすると「HardWare」が前に出て")));
-    QVERIFY(p.says(QStringLiteral("行の見出し（00x など）が隠れます")));
-    QVERIFY(p.asks(QStringLiteral("常に手前に表示")));
-    p.keepOnTop(kCdio);
-    QVERIFY(p.shows(QStringLiteral("常に手前に表示され")));
+    p.followKeepOnTopPage();
 
     p.turnTo(4);
     QVERIFY(p.asks(QStringLiteral("INT0R の値をダブルクリック")));

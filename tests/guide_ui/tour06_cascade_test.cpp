@@ -63,10 +63,7 @@ void Tour06CascadeTest::walk() {
     }
 
     p.turnTo(5);
-    QVERIFY(p.says(QStringLiteral("行の見出し（00x など）が隠れます")));
-    QVERIFY(p.asks(QStringLiteral("常に手前に表示")));
-    p.keepOnTop(kCdio);
-    QVERIFY(p.shows(QStringLiteral("常に手前に表示され")));
+    p.followKeepOnTopPage();
 
     p.turnTo(6);
     QVERIFY(p.asks(QStringLiteral("Board-2 の一番左の DIP スイッチ（15 番）")));

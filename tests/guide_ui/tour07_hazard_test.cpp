@@ -41,10 +41,7 @@ void Tour07HazardTest::walk() {
     // The board clicks to come would bring the board window in front of the memory
     // window's row labels.
     p.turnTo(2);
-    QVERIFY(p.says(QStringLiteral("行の見出し（00x など）が隠れます")));
-    QVERIFY(p.asks(QStringLiteral("常に手前に表示")));
-    p.keepOnTop(kCdio);
-    QVERIFY(p.shows(QStringLiteral("常に手前に表示され")));
+    p.followKeepOnTopPage();
 
     p.turnTo(3);
     QVERIFY(p.asks(QStringLiteral("センタボードの「User CPU」のチップ")));

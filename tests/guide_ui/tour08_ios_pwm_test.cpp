@@ -51,9 +51,7 @@ void Tour08IosPwmTest::walk() {
     QCOMPARE(p.st().board5IOS, int16_t{5});
 
     p.turnTo(2);
-    QVERIFY(p.asks(QStringLiteral("常に手前に表示")));
-    p.keepOnTop(kCdio);
-    QVERIFY(p.shows(QStringLiteral("常に手前に表示され")));
+    p.followKeepOnTopPage();
 
     // Board-5 and the PWM board beside it lie at the bottom of the boards: on a small
     // screen below its edge, and beside it under the tour window. The memory window kept

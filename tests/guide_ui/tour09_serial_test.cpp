@@ -65,10 +65,7 @@ void Tour09SerialTest::walk() {
     QVERIFY(p.says(QStringLiteral("TQ230 はコマンド 7 で C7 に読み込みます")));
 
     p.turnTo(2);
-    QVERIFY(p.says(QStringLiteral("行の見出し（00x など）が隠れます")));
-    QVERIFY(p.asks(QStringLiteral("常に手前に表示")));
-    p.keepOnTop(kCdio);
-    QVERIFY(p.shows(QStringLiteral("常に手前に表示され")));
+    p.followKeepOnTopPage();
 
     // The generator is modal: the page tells all that happens before it closes.
     p.turnTo(3);

@@ -512,6 +512,17 @@ public:
                  static_cast<QWidget*>(mainWindow()));
     }
 
+    // The tours' page on the keep-on-top box, followed: a click on a board would bring the
+    // board window in front of the memory window's row labels, so the learner ticks the
+    // box of the control+DI+DO memory window first.
+    void followKeepOnTopPage() {
+        QVERIFY(says(QStringLiteral("ボードをクリックすると「HardWare」が前に出て")));
+        QVERIFY(says(QStringLiteral("行の見出し（00x など）が隠れます")));
+        QVERIFY(asks(QStringLiteral("常に手前に表示")));
+        keepOnTop(kCdio);
+        QVERIFY(shows(QStringLiteral("常に手前に表示され")));
+    }
+
     // The transient message up now; empty when none is.
     QString message() {
         FrmMessage* m = app->messageWindow();
