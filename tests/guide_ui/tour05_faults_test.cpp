@@ -93,13 +93,7 @@ void Tour05FaultsTest::walk() {
 
     p.turnTo(6);
     QVERIFY(p.says(QStringLiteral("SA 5 にはどのボードも応答しません")));
-    QVERIFY(p.shows(QStringLiteral("「Register Window」の C1CR と C2CR が 0001 に")));
-    QCOMPARE(p.regValue(kRowC1CR), QStringLiteral("0001"));
-    QCOMPARE(p.regValue(kRowC2CR), QStringLiteral("0001"));
-    QVERIFY(p.seesRegister(kRowC1CR));
-    QVERIFY(p.seesRegister(kRowC2CR));
-    QVERIFY(p.says(QStringLiteral(
-        "1 回目の失敗が C1 イベント（Chk1）、3 回続いた失敗が C2 イベント（Chk2）")));
+    p.followFirstFailureCountersPage();
 
     p.turnTo(7);
     QVERIFY(

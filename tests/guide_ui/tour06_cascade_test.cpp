@@ -104,13 +104,7 @@ void Tour06CascadeTest::walk() {
     QVERIFY(p.says(QStringLiteral("失敗回数（7 で止まる）、ビット 3 と 2 はエラーの印")));
 
     p.turnTo(9);
-    QVERIFY(p.shows(QStringLiteral("「Register Window」の C1CR と C2CR が 0001 に")));
-    QCOMPARE(p.regValue(kRowC1CR), QStringLiteral("0001"));
-    QCOMPARE(p.regValue(kRowC2CR), QStringLiteral("0001"));
-    QVERIFY(p.seesRegister(kRowC1CR));
-    QVERIFY(p.seesRegister(kRowC2CR));
-    QVERIFY(p.says(QStringLiteral(
-        "1 回目の失敗が C1 イベント（Chk1）、3 回続いた失敗が C2 イベント（Chk2）")));
+    p.followFirstFailureCountersPage();
 
     p.turnTo(10);
     QVERIFY(p.asks(QStringLiteral("Board-1 の右端の縦長の黒いコネクタ")));

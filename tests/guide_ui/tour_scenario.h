@@ -523,6 +523,17 @@ public:
         QVERIFY(shows(QStringLiteral("常に手前に表示され")));
     }
 
+    // The page both fault tours share: one failed answer has raised both event counters.
+    void followFirstFailureCountersPage() {
+        QVERIFY(shows(QStringLiteral("「Register Window」の C1CR と C2CR が 0001 に")));
+        QCOMPARE(regValue(kRowC1CR), QStringLiteral("0001"));
+        QCOMPARE(regValue(kRowC2CR), QStringLiteral("0001"));
+        QVERIFY(seesRegister(kRowC1CR));
+        QVERIFY(seesRegister(kRowC2CR));
+        QVERIFY(says(QStringLiteral(
+            "1 回目の失敗が C1 イベント（Chk1）、3 回続いた失敗が C2 イベント（Chk2）")));
+    }
+
     // The transient message up now; empty when none is.
     QString message() {
         FrmMessage* m = app->messageWindow();
